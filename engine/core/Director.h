@@ -1,0 +1,116 @@
+#pragma once
+// Owns the scene stack and the frame loop.
+//
+// Each frame: deliver queued input and HTTP completions, run timers, actions and updates,
+// release the frame's autoreleased objects, draw (when the renderer wants a picture).
+// The design size is fixed with the exact-fit policy: the design area is stretched over the
+// whole surface, each axis on its own.
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Layer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class ActionManager;
+class AccelerometerDispatcher;
+class KeypadDispatcher;
+class Renderer;
+class Scene;
+class Scheduler;
+class TouchDispatcher;
+
+class Director {
+public:
+    static Director& instance();
+    // Ends every scene and resets the director to its first state (tests and shutdown).
+    void reset();
+
+    // --- scenes -----------------------------------------------------------------------------
+    void runWithScene(Scene* scene);
+    // Replaces the running scene; with fadeSeconds > 0 through a fade to black and back
+    // (input is blocked while the fade runs).
+    void replaceScene(Scene* scene, float fadeSeconds = 0.0f);
+    void pushScene(Scene* scene);
+    void popScene();
+    Scene* getRunningScene() const;
+    // Bottom to top, the running scene last.
+    const std::vector<Scene*>& sceneStack() const { return stack_; }
+    bool isFading() const;
+
+    // Called after each scene change with "run", "replace", "push" or "pop".
+    void setSceneObserver(std::function<void(const std::string& op, Scene* scene)> observer);
+
+    // --- sizes ------------------------------------------------------------------------------
+    // The surface size in pixels.
+    void setFrameSize(const Size& pixels);
+    const Size& getFrameSize() const { return frameSize_; }
+    // Fixes the design size with exact fit (width and height scaled independently).
+    void setDesignResolution(const Size& points);
+    // The design size once set, otherwise the surface size.
+    Size getWinSize() const;
+    Size getVisibleSize() const { return getWinSize(); }
+    Vec2 getVisibleOrigin() const { return {}; }
+    // Surface pixels (origin top left, y down) to design points (origin lower left, y up).
+    Vec2 surfaceToDesign(const Vec2& pixels) const;
+    Vec2 designToSurface(const Vec2& points) const;
+
+    // --- frame loop -------------------------------------------------------------------------
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+    // Runs one frame of dt seconds. Does nothing while stopped.
+    void stepFrame(float dt);
+    // Background: frames stop advancing; foreground: they go on.
+    void stopAnimation() { stopped_ = true; }
+    void startAnimation() { stopped_ = false; }
+    bool isAnimationStopped() const { return stopped_; }
+    // Seconds of frames run since the last reset.
+    double elapsedTime() const { return elapsed_; }
+    unsigned long frameCount() const { return frames_; }
+
+    // Hooks run at the start of each frame (before input) — the HTTP client's completions.
+    void addFrameStartHook(std::function<void()> hook);
+
+    // --- input (queued, delivered at the next frame's start) --------------------------------
+    void queueTouch(int phase /* TouchPhase */, int id, const Vec2& designPoint);
+    void queueBackKey();
+    void queueAcceleration(const Acceleration& acceleration);
+
+    // --- subsystems -------------------------------------------------------------------------
+    Scheduler& scheduler();
+    ActionManager& actionManager();
+    TouchDispatcher& touchDispatcher();
+    KeypadDispatcher& keypadDispatcher();
+    AccelerometerDispatcher& accelerometerDispatcher();
+
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* renderer() const { return renderer_; }
+    // Draws the running scene now (the headless renderer asks for this on a screenshot).
+    void drawScene();
+
+    // The drawing order counter handed to menus for topmost-first touch checks.
+    unsigned long nextDrawOrder() { return ++drawOrder_; }
+
+private:
+    Director();
+    ~Director();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::vector<Scene*> stack_;  // retained
+    Size frameSize_{768, 1024};
+    Size designSize_;
+    bool hasDesign_ = false;
+    double animationInterval_ = 1.0 / 60.0;
+    bool stopped_ = false;
+    double elapsed_ = 0;
+    unsigned long frames_ = 0;
+    unsigned long drawOrder_ = 0;
+    Renderer* renderer_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,56 @@
+#pragma once
+// Routes touches: targeted handlers (menus) are asked first, topmost first; one that claims a
+// touch at its beginning keeps it and swallows it. The rest goes to the running scene's
+// touch-enabled layers as sets.
+
+#include "engine/input/Touch.h"
+
+#include <map>
+#include <vector>
+
+namespace eng {
+
+class Layer;
+
+// Something that claims single touches (menus).
+class TargetedTouchHandler {
+public:
+    virtual ~TargetedTouchHandler() = default;
+    // Return true to claim (and swallow) the touch.
+    virtual bool touchBegan(Touch* touch) = 0;
+    virtual void touchMoved(Touch* touch) = 0;
+    virtual void touchEnded(Touch* touch) = 0;
+    virtual void touchCancelled(Touch* touch) = 0;
+    // Position in drawing order; higher is drawn later (asked first).
+    virtual unsigned long drawOrder() const = 0;
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class TouchDispatcher {
+public:
+    void addTargetedHandler(TargetedTouchHandler* handler);
+    void removeTargetedHandler(TargetedTouchHandler* handler);
+    void addLayer(Layer* layer);
+    void removeLayer(Layer* layer);
+
+    // A fade or similar blocks all input while set.
+    void setBlocked(bool blocked) { blocked_ = blocked; }
+    bool isBlocked() const { return blocked_; }
+
+    // Delivers one finger's event in design points.
+    void dispatch(TouchPhase phase, int id, const Vec2& location);
+    void cancelAll();
+
+private:
+    struct Active {
+        Touch* touch = nullptr;
+        TargetedTouchHandler* claimedBy = nullptr;
+    };
+    std::vector<TargetedTouchHandler*> targeted_;
+    std::vector<Layer*> layers_;
+    std::map<int, Active> active_;
+    bool blocked_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,75 @@
+#pragma once
+// Platform services: asset lookup, device language, clock, random source, log, opening an address.
+
+#include <cstdarg>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Assets are found by their bare file name in the asset folders (searched recursively);
+// names are used exactly as written, blanks included.
+class FileUtils {
+public:
+    static FileUtils& instance();
+    // Adds a folder to search; its files are indexed by bare name (first folder wins).
+    void addSearchPath(const std::string& folder);
+    void clearSearchPaths();
+    // Full path of an asset, or empty when there is none.
+    std::string fullPathFor(const std::string& name) const;
+    bool exists(const std::string& name) const { return !fullPathFor(name).empty(); }
+    // Contents of an asset (or of a full path); empty with ok=false when unreadable.
+    std::vector<uint8_t> readData(const std::string& nameOrPath, bool* ok = nullptr) const;
+    std::string readText(const std::string& nameOrPath, bool* ok = nullptr) const;
+    // A writable folder for the settings store and the like.
+    void setWritablePath(const std::string& folder) { writable_ = folder; }
+    const std::string& writablePath() const { return writable_; }
+
+private:
+    struct Folder;
+    std::vector<std::string> folders_;
+    std::vector<std::pair<std::string, std::string>> index_;  // name -> path, sorted by name
+    std::string writable_;
+};
+
+class Device {
+public:
+    // Two-letter ISO 639-1 code ("en" unless set).
+    static std::string language();
+    static void setLanguage(const std::string& code);
+    // Opens an address through the platform (the runner logs it; never run as a command).
+    static void openURL(const std::string& url);
+    static void setOpenURLHandler(std::function<void(const std::string&)> handler);
+};
+
+// Local time. Real by default; tests and the runner fix a start and advance it with frames.
+class Clock {
+public:
+    static std::time_t now();
+    static std::tm localNow();
+    // Fixes the clock at a local date-time ("YYYY-MM-DD HH:MM:SS"); false if unparsable.
+    static bool setFixed(const std::string& localDateTime);
+    static void setFixed(std::time_t t);
+    static void useRealTime();
+    // Moves a fixed clock on (the director calls this each frame).
+    static void advance(double seconds);
+};
+
+// arc4random-style source of 32-bit values.
+class Random {
+public:
+    static uint32_t next();
+    static void seed(uint64_t seed);
+};
+
+// printf-style log to stderr (and to the trace when one is open).
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void setLogSink(std::function<void(const std::string&)> sink);
+
+}  // namespace eng
+
+// The game calls these by their platform names.
+inline uint32_t arc4random() { return eng::Random::next(); }

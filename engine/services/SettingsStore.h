@@ -1,0 +1,41 @@
+#pragma once
+// Persistent booleans and 32-bit integers by key. Absent keys read false / 0.
+// flush() makes every write so far durable: a crash at any moment loses at most the writes not
+// yet flushed and never leaves the store unreadable. A corrupt store file is moved aside (with a
+// log line) and play goes on with an empty store.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class SettingsStore {
+public:
+    static SettingsStore& instance();
+
+    // Opens (or creates) the store file; closes the previous one (flushing it).
+    bool open(const std::string& path);
+    void close();
+    const std::string& path() const { return path_; }
+
+    bool getBool(const std::string& key, bool fallback = false);
+    int32_t getInt(const std::string& key, int32_t fallback = 0);
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int32_t value);
+    void flush();
+
+    // Every key with its value, sorted by key, for state dumps.
+    struct Entry { std::string key; bool isBool; int32_t value; };
+    std::vector<Entry> entries();
+
+private:
+    SettingsStore();
+    ~SettingsStore();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::string path_;
+};
+
+}  // namespace eng
