@@ -25,13 +25,17 @@ class HttpClient {
 public:
     static HttpClient& instance();
 
+    // Applies to requests queued afterwards; 0 or less keeps the default (10 s, 30 s).
     void setTimeouts(long connectSeconds, long totalSeconds);
     // Queues a GET; `onDone` runs on the main thread in a later frame. `target` may be null.
+    // Main thread only. Redirects are followed to http and https addresses only.
+    // A get() after shutdown() starts a fresh worker.
     void get(const std::string& url, Ref* target, std::function<void(const HttpResponse&)> onDone);
     // Runs finished completions (the director calls this at frame start).
     void dispatchCompletions();
-    // Stops the worker, drops pending completions (releasing their targets).
+    // Stops the worker, drops pending completions (releasing their targets). Idempotent.
     void shutdown();
+    // Requests whose completion has not run yet.
     size_t pendingCount() const;
 
 private:

@@ -37,6 +37,8 @@ public:
     // Strings as they are; numbers in decimal; fallback else.
     std::string asString(const std::string& fallback = {}) const;
     const std::vector<uint8_t>& asData() const { return data_; }
+    // Seconds since 2001-01-01 00:00:00 UTC for dates; fallback else.
+    double asDate(double fallback = 0.0) const { return type_ == Type::Date ? real_ : fallback; }
 
     const Dict& dict() const;    // empty for non-dicts
     const Array& array() const;  // empty for non-arrays

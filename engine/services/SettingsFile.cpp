@@ -1,0 +1,226 @@
+#include "engine/services/SettingsFile.h"
+
+#include "engine/platform/Platform.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <sys/stat.h>
+
+namespace eng {
+
+namespace {
+
+const char* const kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value INTEGER NOT NULL)";
+const char* const kUpsert =
+    "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+const char* const kSelectAll = "SELECT key, type, value FROM settings";
+const char* const kBoolType = "bool";
+const char* const kIntType = "int";
+
+// SQLite's companion files, moved together with the database so that a stale journal can
+// never be replayed into the fresh file.
+const char* const kCompanions[] = {"-journal", "-wal", "-shm"};
+
+bool fileExists(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+SettingsFile::~SettingsFile() { close(); }
+
+bool SettingsFile::open(const std::string& path, std::vector<Row>& rows) {
+    close();
+    rows.clear();
+    std::string why;
+    Failure failure = tryOpen(path, rows, why);
+    if (failure == Failure::None) return true;
+    closeHandle();
+    rows.clear();
+    if (failure == Failure::Corrupt) {
+        std::string aside = moveAside(path);
+        if (aside.empty()) {
+            log("settings store %s is unreadable (%s) and could not be moved aside; "
+                "settings are kept in memory only", path.c_str(), why.c_str());
+            return false;
+        }
+        log("settings store %s is unreadable (%s); moved it to %s and started an empty store",
+            path.c_str(), why.c_str(), aside.c_str());
+        failure = tryOpen(path, rows, why);
+        if (failure == Failure::None) return true;
+        closeHandle();
+        rows.clear();
+    }
+    log("settings store %s cannot be opened (%s); settings are kept in memory only",
+        path.c_str(), why.c_str());
+    return false;
+}
+
+void SettingsFile::close() {
+    if (!db_) return;
+    commit();
+    closeHandle();
+}
+
+void SettingsFile::closeHandle() {
+    sqlite3_finalize(upsert_);
+    upsert_ = nullptr;
+    // Closing with a transaction still open rolls it back, as a crash would.
+    sqlite3_close(db_);
+    db_ = nullptr;
+    inTransaction_ = false;
+}
+
+SettingsFile::Failure SettingsFile::tryOpen(const std::string& path, std::vector<Row>& rows,
+                                            std::string& why) {
+    path_ = path;
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc != SQLITE_OK) return classify(rc, why);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
+    Failure failure = checkIntegrity(why);
+    if (failure == Failure::None) failure = exec("PRAGMA journal_mode=DELETE", why);
+    if (failure == Failure::None) failure = exec("PRAGMA synchronous=FULL", why);
+    if (failure == Failure::None) failure = exec(kCreateTable, why);
+    if (failure == Failure::None) failure = prepareStatements(why);
+    if (failure == Failure::None) failure = readRows(rows, why);
+    return failure;
+}
+
+SettingsFile::Failure SettingsFile::classify(int rc, std::string& why) {
+    why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    int primary = rc & 0xff;
+    return (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? Failure::Corrupt
+                                                                   : Failure::Other;
+}
+
+SettingsFile::Failure SettingsFile::exec(const char* sql, std::string& why) {
+    int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? Failure::None : classify(rc, why);
+}
+
+SettingsFile::Failure SettingsFile::checkIntegrity(std::string& why) {
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return classify(rc, why);
+    rc = sqlite3_step(check);
+    Failure failure = Failure::None;
+    if (rc != SQLITE_ROW) {
+        failure = classify(rc, why);
+    } else {
+        const unsigned char* verdict = sqlite3_column_text(check, 0);
+        if (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0) {
+            why = std::string("integrity check failed: ") +
+                  (verdict ? reinterpret_cast<const char*>(verdict) : "no answer");
+            failure = Failure::Corrupt;
+        }
+    }
+    sqlite3_finalize(check);
+    return failure;
+}
+
+SettingsFile::Failure SettingsFile::prepareStatements(std::string& why) {
+    int rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
+    if (rc == SQLITE_OK) return Failure::None;
+    Failure failure = classify(rc, why);
+    // A database whose settings table has other columns belongs to something else.
+    if ((rc & 0xff) == SQLITE_ERROR) {
+        why = "unexpected table layout: " + why;
+        failure = Failure::Corrupt;
+    }
+    return failure;
+}
+
+SettingsFile::Failure SettingsFile::readRows(std::vector<Row>& rows, std::string& why) {
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr);
+    if (rc != SQLITE_OK) return classify(rc, why);
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(select, 0);
+        const unsigned char* type = sqlite3_column_text(select, 1);
+        sqlite3_int64 value = sqlite3_column_int64(select, 2);
+        bool isBool = type && std::strcmp(reinterpret_cast<const char*>(type), kBoolType) == 0;
+        bool isInt = type && std::strcmp(reinterpret_cast<const char*>(type), kIntType) == 0;
+        bool fits = value >= std::numeric_limits<int32_t>::min() &&
+                    value <= std::numeric_limits<int32_t>::max();
+        if (!key || !(isBool || isInt) || !fits) {
+            log("settings store %s: skipped an unreadable entry %s", path_.c_str(),
+                key ? reinterpret_cast<const char*>(key) : "(no key)");
+            continue;
+        }
+        rows.push_back({reinterpret_cast<const char*>(key), isBool,
+                        isBool ? (value != 0) : static_cast<int32_t>(value)});
+    }
+    Failure failure = rc == SQLITE_DONE ? Failure::None : classify(rc, why);
+    sqlite3_finalize(select);
+    return failure;
+}
+
+bool SettingsFile::write(const std::string& key, bool isBool, int32_t value) {
+    if (!db_) return false;
+    if (!inTransaction_) {
+        int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            log("settings store %s: cannot start writing (%s)", path_.c_str(), sqlite3_errmsg(db_));
+            return false;
+        }
+        inTransaction_ = true;
+    }
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(upsert_, 2, isBool ? kBoolType : kIntType, -1, SQLITE_STATIC);
+    sqlite3_bind_int64(upsert_, 3, value);
+    int rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    if (rc != SQLITE_DONE) {
+        log("settings store %s: cannot write %s (%s)", path_.c_str(), key.c_str(),
+            sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+bool SettingsFile::commit() {
+    if (!db_ || !inTransaction_) return true;
+    int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        inTransaction_ = false;
+        return true;
+    }
+    log("settings store %s: flush failed (%s)", path_.c_str(), sqlite3_errmsg(db_));
+    // A failed commit may have rolled the transaction back; a busy one is still open.
+    if (sqlite3_get_autocommit(db_)) inTransaction_ = false;
+    return false;
+}
+
+std::string SettingsFile::moveAside(const std::string& path) {
+    if (!fileExists(path)) return {};
+    for (int n = 1; n < 10000; ++n) {
+        std::string aside = path + ".corrupt-" + std::to_string(n);
+        if (fileExists(aside)) continue;
+        if (std::rename(path.c_str(), aside.c_str()) != 0) {
+            log("settings store %s: cannot rename to %s (%s)", path.c_str(), aside.c_str(),
+                std::strerror(errno));
+            return {};
+        }
+        for (const char* companion : kCompanions) {
+            std::string from = path + companion;
+            if (fileExists(from) && std::rename(from.c_str(), (aside + companion).c_str()) != 0) {
+                std::remove(from.c_str());
+            }
+        }
+        return aside;
+    }
+    return {};
+}
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#pragma once
+// The SQLite file behind the settings store: one table of (key, type, value) rows.
+//
+// Writes go into a transaction that stays open until commit(), so a run of writes costs one
+// durable commit. The file uses a rollback journal with synchronous=FULL: a committed
+// transaction survives a kill or power loss, an uncommitted one is rolled back on the next
+// open. A file that is not a database, fails its integrity check or has a foreign layout is
+// moved aside to "<path>.corrupt-<n>" and replaced by an empty one. Main thread only.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+class SettingsFile {
+public:
+    struct Row {
+        std::string key;
+        bool isBool;
+        int32_t value;
+    };
+
+    SettingsFile() = default;
+    ~SettingsFile();
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+
+    // Opens or creates the file and reads every row into `rows`. False when no file could be
+    // used at all (the caller then keeps its values in memory only).
+    bool open(const std::string& path, std::vector<Row>& rows);
+    // Commits pending writes and closes the file.
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+
+    // Stores one value inside the open transaction (started on demand).
+    bool write(const std::string& key, bool isBool, int32_t value);
+    // Makes every write so far durable. True when nothing is left uncommitted.
+    bool commit();
+
+    // Renames `path` (and its journal, if any) to the first free "<path>.corrupt-<n>";
+    // returns the new name, or empty when the rename failed.
+    static std::string moveAside(const std::string& path);
+
+private:
+    enum class Failure { None, Corrupt, Other };
+
+    Failure tryOpen(const std::string& path, std::vector<Row>& rows, std::string& why);
+    Failure exec(const char* sql, std::string& why);
+    Failure checkIntegrity(std::string& why);
+    Failure prepareStatements(std::string& why);
+    Failure readRows(std::vector<Row>& rows, std::string& why);
+    Failure classify(int rc, std::string& why);
+    void closeHandle();
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    bool inTransaction_ = false;
+    std::string path_;
+};
+
+}  // namespace eng
