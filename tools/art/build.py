@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Build the game's pictures, physics shape files and the contact sheet.
+
+    build.py [--out-images DIR] [--out-data DIR] [--work DIR] [--jobs N]
+             [--force] [--only NAME ...] [--no-sheet]
+
+Every picture is generated as SVG text by the picture modules; a picture is
+rendered to PNG with rsvg-convert only when its SVG text (hashed) changed or
+its PNG is missing.  Shape files are rewritten only when their text changed.
+"""
+
+import argparse
+import hashlib
+import json
+import os
+import subprocess
+import sys
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import registry  # noqa: E402
+import shapes  # noqa: E402
+import svgkit  # noqa: E402
+import pictures  # noqa: E402,F401  (registers everything)
+import contact  # noqa: E402
+
+REPO = os.path.dirname(os.path.dirname(HERE))
+SHAPE_FILES = ("BrainShape.plist", "LegBandaidViewSergery.plist", "Stomach_Puzzle.plist",
+               "TissuePaper.plist", "Zuli_Doctor_Sheet.plist")
+
+
+def svg_of(name):
+    w, h, fn = registry.PICTURES[name]
+    res = fn()
+    if isinstance(res, tuple):
+        items, defs = res
+    else:
+        items, defs = res, ()
+    return svgkit.doc(w, h, items, defs)
+
+
+def render(job):
+    svg_path, png_path, w, h = job
+    tmp = png_path + ".tmp"
+    subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", tmp, svg_path],
+                   check=True)
+    os.replace(tmp, png_path)
+    return png_path
+
+
+def write_if_changed(path, text):
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return False
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return True
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out-images", default=os.path.join(REPO, "assets", "images"))
+    ap.add_argument("--out-data", default=os.path.join(REPO, "assets", "data"))
+    ap.add_argument("--work", default=os.path.join(HERE, "out"))
+    ap.add_argument("--jobs", type=int, default=2)
+    ap.add_argument("--force", action="store_true")
+    ap.add_argument("--only", nargs="*")
+    ap.add_argument("--no-sheet", action="store_true")
+    args = ap.parse_args()
+
+    t0 = time.time()
+    svg_dir = os.path.join(args.work, "svg")
+    os.makedirs(svg_dir, exist_ok=True)
+    os.makedirs(args.out_images, exist_ok=True)
+    os.makedirs(args.out_data, exist_ok=True)
+    manifest_path = os.path.join(args.work, "manifest.json")
+    manifest = {}
+    if os.path.exists(manifest_path) and not args.force:
+        with open(manifest_path) as f:
+            manifest = json.load(f)
+
+    names = sorted(registry.PICTURES)
+    if args.only:
+        names = [n for n in names if n in args.only]
+    jobs = []
+    for name in names:
+        w, h, _ = registry.PICTURES[name]
+        text = svg_of(name)
+        digest = hashlib.sha256(text.encode("utf-8")).hexdigest()
+        png = os.path.join(args.out_images, name)
+        svg_path = os.path.join(svg_dir, name[:-4] + ".svg")
+        if manifest.get(name) == digest and os.path.exists(png) and os.path.exists(svg_path):
+            continue
+        with open(svg_path, "w", encoding="utf-8") as f:
+            f.write(text)
+        jobs.append((svg_path, png, w, h))
+        manifest[name] = digest
+
+    with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        for _ in pool.map(render, jobs):
+            pass
+    with open(manifest_path, "w") as f:
+        json.dump(manifest, f, indent=0, sort_keys=True)
+
+    changed_shapes = 0
+    for sf in SHAPE_FILES:
+        bodies = registry.BODIES.get(sf, {})
+        if write_if_changed(os.path.join(args.out_data, sf), shapes.plist_text(bodies)):
+            changed_shapes += 1
+
+    sheets = 0
+    if not args.no_sheet and (jobs or not os.path.exists(os.path.join(args.work, "contact_1.png"))):
+        sheets = contact.build(sorted(registry.PICTURES), args.out_images, args.work, args.jobs)
+    print("art: %d of %d pictures rendered, %d shape files written, %d contact pages, %.1f s"
+          % (len(jobs), len(registry.PICTURES), changed_shapes, sheets, time.time() - t0))
+
+
+if __name__ == "__main__":
+    main()

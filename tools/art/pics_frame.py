@@ -1,0 +1,122 @@
+"""Shared popups: completion popup, settings panel, language chooser."""
+
+import math
+
+import svgkit as S
+import figures as F
+import icons as I
+import common as C
+from registry import pic, add
+
+add("Complete_PopupBg.png", 768, 1024, lambda: C.dim("#1B2A49"))
+add("PopUp_Bg.png", 768, 1024, lambda: C.dim("#1B2A49"))
+
+
+@pic("Zuli_levels-completed.png", 1000, 1000)
+def rays():
+    out = []
+    n = 16
+    for i in range(n):
+        a0 = 2 * math.pi * i / n
+        a1 = a0 + math.pi / n
+        pts = [(500, 500), (500 + 700 * math.cos(a0), 500 + 700 * math.sin(a0)),
+               (500 + 700 * math.cos(a1), 500 + 700 * math.sin(a1))]
+        out.append(S.poly(pts, "#FFE27A" if i % 2 else "#FFF3B0", stroke="none", opacity=0.55))
+    out.append(S.circle(500, 500, 160, "#FFF8D6", stroke="none", opacity=0.5))
+    return out
+
+
+# Dancing doctor: six poses, played 1..6..1, so neighbours differ a little.
+DANCE = [  # (left arm, right arm, lean, step, mouth)
+    (30, -30, 0, 0, "smile"),
+    (70, -40, -3, 1, "smile"),
+    (120, -60, -6, 1, "open"),
+    (150, -150, 0, 0, "open"),
+    (60, -120, 6, -1, "open"),
+    (40, -70, 3, -1, "smile"),
+]
+DD_W, DD_H = 300, 420
+
+
+def dance_frame(k):
+    def draw():
+        al, ar, lean, step, mouth = DANCE[k]
+        body = F.doctor("front", "open" if k != 3 else "closed", arm_l=-al, arm_r=-ar, step=step,
+                        mouth=mouth, lean=lean)
+        return [S.ellipse(150, 405, 100, 12, "#000000", stroke="none", opacity=0.15),
+                S.g(body, "translate(30 -20) scale(1.5)")]
+    return draw
+
+
+for _k in range(6):
+    add("Zuli_LevelCompleted_Doctor_%d.png" % (_k + 1), DD_W, DD_H, dance_frame(_k))
+
+
+def lights(phase):
+    """Party lights strung in front of the dancer (blink between two frames)."""
+    def draw():
+        out = [S.stroke_path("M10 30 Q180 90 350 30", "#4A3428", sw=3)]
+        cols = ["#FF5A5F", "#FFD23F", "#3FA9F5", "#5CCB5F", "#A66CFF", "#FF9F1C", "#FF8FB1"]
+        for i in range(7):
+            t = (i + 0.5) / 7
+            x = 10 + 340 * t
+            y = 30 + 60 * 4 * t * (1 - t) * 0.5 + 4
+            col = cols[(i + phase) % len(cols)]
+            on = (i + phase) % 2 == 0
+            if on:
+                out += [S.circle(x, y + 16, 20, col, stroke="none", opacity=0.35)]
+            out.append(S.ellipse(x, y + 16, 9, 13, col if on else S.darker(col, 0.35)))
+            out.append(S.rect(x - 5, y, 10, 6, "#6D8196", rx=2, stroke="none"))
+        return out
+    return draw
+
+
+add("Zuli_LevelCompleted_light_1.png", 360, 90, lights(0))
+add("Zuli_LevelCompleted_light_2.png", 360, 90, lights(1))
+
+
+@pic("Setting_PopupBox.png", 480, 460)
+def setting_box():
+    out = F.panel(6, 6, 466, 444, "#FFF6E0", "#37BDB8")
+    out += F.ribbon(240, 40, 200, 56, "#FF9F1C")
+    out += I.icon("gear", 240, 40, 40)
+    return out
+
+
+@pic("PopUp_Box.png", 660, 860)
+def language_box():
+    out = F.panel(6, 6, 646, 846, "#FFF6E0", "#3FA9F5")
+    out += F.ribbon(330, 60, 260, 70, "#FF5A5F")
+    out += I.icon("globe", 330, 60, 56)
+    return out
+
+
+add("PopUp_Close.png", 90, 90, lambda: I.round_button(90, 90, "#FF5A5F", "close"))
+
+LANG_NAMES = [("中文", "Noto Sans CJK TC", "cjk"), ("Français", "Noto Sans", "latin"),
+              ("Deutsch", "Noto Sans", "latin"), ("Español", "Noto Sans", "latin"),
+              ("Русский", "Noto Sans", "cyr"), ("한국어", "Noto Sans CJK KR", "hangul"),
+              ("日本語", "Noto Sans CJK JP", "cjk"), ("Nederlands", "Noto Sans", "latin"),
+              ("العربية", "Noto Sans Arabic", "arabic"), ("हिन्दी", "Noto Sans Devanagari", "deva"),
+              ("English", "Noto Sans", "latin")]
+LANG_COLS = ["#FF5A5F", "#3FA9F5", "#FFB400", "#FF9F1C", "#5CCB5F", "#A66CFF", "#FF8FB1",
+             "#37BDB8", "#2EAD6B", "#FF7A45", "#4D7CFE"]
+
+
+def lang_button(k):
+    def draw():
+        name, font, script = LANG_NAMES[k]
+        col = LANG_COLS[k]
+        size = C.fit_size(name, 250, 64, script)
+        out = [S.rect(10, 16, 280, 210, "#000000", rx=40, stroke="none", opacity=0.18),
+               S.rect(6, 6, 280, 210, col, rx=40, sw=6),
+               S.rect(22, 20, 248, 70, "white", rx=30, stroke="none", opacity=0.25),
+               S.circle(146, 74, 38, "white", stroke=S.darker(col, 0.2), sw=4)]
+        out += I.icon("globe", 146, 74, 56, S.darker(col, 0.1))
+        out.append(S.text(146, 162, name, size, font=font, stroke=S.darker(col, 0.45), sw=8))
+        return out
+    return draw
+
+
+for _k in range(11):
+    add("Language_%d.png" % _k, 300, 240, lang_button(_k))

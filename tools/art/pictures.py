@@ -1,0 +1,5 @@
+"""Imports every picture module so that all pictures get registered."""
+
+import pics_title  # noqa: F401
+import pics_hub  # noqa: F401
+import pics_frame  # noqa: F401
