@@ -1,12 +1,18 @@
 #pragma once
 // Base classes of actions. An action changes its target over time; `update(t)` receives the
 // eased progress 0..1 of finite actions.
+//
+// Lifetimes: create() and clone() hand back autoreleased actions. The action manager retains
+// the actions it runs; composite actions (sequence, spawn, repeat, easing) retain their parts.
+// An action does not own its target.
 
 #include "engine/core/Ref.h"
 
 namespace eng {
 
 class Node;
+
+class ActionManager;
 
 class Action : public Ref {
 public:
@@ -31,6 +37,13 @@ protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = -1;
+
+private:
+    friend class ActionManager;
+    // The node whose action list holds this action (set and cleared by the action manager),
+    // so stopping by pointer finds the list at once and a second run of the same object is
+    // caught.
+    const Node* managedBy_ = nullptr;
 };
 
 // An action with a duration in seconds.
@@ -44,18 +57,25 @@ protected:
     float duration_ = 0;
 };
 
-// Time-driven action: elapsed / duration becomes update(t).
+// Time-driven action: elapsed / duration becomes update(t), clamped to 0..1. The first step
+// after a start counts as time 0 (the action shows its start state in the frame it begins);
+// a zero-length action finishes on that first step with update(1).
 class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     bool isDone() const override;
     void step(float dt) override;
-    float getElapsed() const { return elapsed_; }
+    float getElapsed() const { return static_cast<float>(elapsed_); }
+    // Seconds since the start, unrounded (repeats carry the overshoot of a loop over).
+    double elapsedSeconds() const { return elapsed_; }
     ActionInterval* clone() const override = 0;
 
 protected:
+    // Negative or non-finite durations are logged and become 0.
     bool initWithDuration(float duration);
-    float elapsed_ = 0;
+    // Seconds are summed in double: actions of a day's length (a hop every second for
+    // 100000 s) keep frame precision.
+    double elapsed_ = 0;
     bool firstTick_ = true;
 };
 

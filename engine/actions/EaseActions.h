@@ -1,5 +1,6 @@
 #pragma once
-// Easing wrappers: change the progress curve of an inner interval action.
+// Easing wrappers: change the progress curve of an inner interval action. The curves are the
+// usual ones; each maps 0 to 0 and 1 to 1 exactly (back and elastic overshoot in between).
 
 #include "engine/actions/Action.h"
 
@@ -20,7 +21,11 @@ public:
     ~ActionEase() override;
     ActionInterval* getInner() const { return inner_; }
 protected:
+    // Without an inner action: logged, false.
     bool initWithAction(ActionInterval* inner);
+    // The create() of every wrapper: init with `inner`, autoreleased; nullptr if it fails.
+    template <class T>
+    static T* finishCreate(T* ease, ActionInterval* inner);
     ActionInterval* inner_ = nullptr;  // retained
 };
 

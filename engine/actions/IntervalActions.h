@@ -1,6 +1,11 @@
 #pragma once
 // Actions over time: move, scale, rotate, fade, tint, jump, delay, sequence, spawn, repeat.
-// Every create() returns an autoreleased action (nullptr on bad arguments).
+// Every create() returns an autoreleased action (nullptr on bad arguments: a missing inner
+// action or part; a negative duration is logged and taken as 0).
+//
+// Units: points, degrees clockwise, opacity and colour channels 0..255, seconds.
+// The "by" moves (MoveBy, JumpBy) are relative: each frame they add their own change to
+// wherever the node is, so they stack with other actions and with direct setPosition calls.
 
 #include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
@@ -55,7 +60,8 @@ protected:
     float byX_ = 1, byY_ = 1, startX_ = 1, startY_ = 1;
 };
 
-// Rotates to an angle the short way round (at most 180 degrees).
+// Rotates to an angle the short way round (at most 180 degrees; exactly 180 turns clockwise).
+// It ends on the given angle itself (350 -> 10 turns +20 and ends at 10, not 370).
 class RotateTo : public ActionInterval {
 public:
     static RotateTo* create(float duration, float degrees);
@@ -120,7 +126,8 @@ protected:
     Color3B from_;
 };
 
-// Parabolic hops: `jumps` arcs of `height` points while moving by `delta`.
+// Parabolic hops: `jumps` arcs of `height` points while moving by `delta`. Each hop peaks at
+// its middle and lands back on the straight line from start to end.
 class JumpBy : public ActionInterval {
 public:
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
@@ -149,7 +156,9 @@ public:
     DelayTime* clone() const override;
 };
 
-// Runs its parts one after another.
+// Runs its parts one after another. Each part starts when the one before ends, gets update(1)
+// once when its time has passed (even inside one long frame) and is stopped then; instant
+// parts happen exactly once, at their moment.
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
@@ -166,9 +175,14 @@ protected:
     std::vector<FiniteTimeAction*> actions_;  // retained
     std::vector<float> ends_;                 // cumulative end time of each part, in seconds
     int current_ = -1;
+private:
+    void finishCurrent();
+    bool partRunning_ = false;   // the current part is started and not yet stopped
+    bool partFinished_ = false;  // the current part has had update(1)
 };
 
-// Runs its parts together; lasts as long as the longest.
+// Runs its parts together; lasts as long as the longest. A shorter part gets update(1) once
+// at its own end and then waits.
 class Spawn : public ActionInterval {
 public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
@@ -183,9 +197,11 @@ public:
     ~Spawn() override;
 protected:
     std::vector<FiniteTimeAction*> actions_;  // retained
+private:
+    std::vector<unsigned char> finished_;  // per part: shorter part already ended
 };
 
-// Runs the inner action `times` times.
+// Runs the inner action `times` times (at least once); each run ends with update(1).
 class Repeat : public ActionInterval {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
@@ -199,9 +215,13 @@ protected:
     FiniteTimeAction* inner_ = nullptr;  // retained
     unsigned times_ = 1;
     unsigned total_ = 0;
+private:
+    bool innerRunning_ = false;
 };
 
-// Restarts the inner action each time it ends, without allocating.
+// Restarts the inner action each time it ends, without allocating. The time a frame runs past
+// the end of a loop counts towards the next loop, so the period holds over any number of
+// loops. An inner action of zero length runs once per frame.
 class RepeatForever : public ActionInterval {
 public:
     static RepeatForever* create(ActionInterval* action);
