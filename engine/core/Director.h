@@ -42,7 +42,9 @@ public:
     const std::vector<Scene*>& sceneStack() const { return stack_; }
     bool isFading() const;
 
-    // Called after each scene change with "run", "replace", "push" or "pop".
+    // Called after each scene change with "run", "replace", "push" or "pop" and the scene that
+    // runs from then on. Changes asked for during a frame take effect after its actions ran
+    // (so no handler's scene goes away under it); runWithScene on an empty stack is immediate.
     void setSceneObserver(std::function<void(const std::string& op, Scene* scene)> observer);
 
     // --- sizes ------------------------------------------------------------------------------
@@ -98,6 +100,15 @@ public:
 private:
     Director();
     ~Director();
+
+    void applySceneChanges();
+    void applyReplace(Scene* scene, float fadeSeconds);
+    void applyPush(Scene* scene);
+    void applyPop();
+    void advanceFade(float dt);
+    void finishFade();
+    void deliverInput();
+    void notify(const char* op, Scene* scene);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

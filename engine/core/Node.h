@@ -69,6 +69,8 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
     int getZOrder() const { return zOrder_; }
+    // Moves this node among its siblings (after the others of the same z).
+    void setZOrder(int zOrder);
 
     // Free-form pointer for game code; the node does not own it.
     void setUserData(void* data) { userData_ = data; }
@@ -183,6 +185,11 @@ protected:
 
     void markTransformDirty() { transformDirty_ = true; }
     void sortChildrenIfNeeded();
+    // translate(origin) · rotate(-rotation) · scale(sx, sy) · translate(-anchor·size), rebuilt
+    // only when a setter marked it dirty. Node passes its position; Layer its pivot.
+    const AffineTransform& cachedTransform(const Vec2& origin) const;
+    // Whether timers and actions of this node must wait (not running, or paused by hand).
+    bool timersPaused() const { return !running_ || userPaused_; }
 
     // Whether the scheduler/actions of this node were paused by pauseSchedulerAndActions().
     bool userPaused_ = false;

@@ -18,6 +18,9 @@ public:
     static std::string quote(const std::string& text);
     // Shortest round-trip form of a number ("1.5", "800", "0.3").
     static std::string number(double value);
+    // The frame time stamped on each line (the director sets it every frame; any thread reads).
+    static void setTime(double seconds);
+    static double time();
 };
 
 }  // namespace eng

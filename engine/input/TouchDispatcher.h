@@ -23,6 +23,8 @@ public:
     virtual void touchCancelled(Touch* touch) = 0;
     // Position in drawing order; higher is drawn later (asked first).
     virtual unsigned long drawOrder() const = 0;
+    // The director hands out drawing positions before each new touch (see Director).
+    virtual void recordDrawOrder(unsigned long order) { (void)order; }
 };
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
@@ -45,8 +47,15 @@ public:
 private:
     struct Active {
         Touch* touch = nullptr;
-        TargetedTouchHandler* claimedBy = nullptr;
+        TargetedTouchHandler* claimedBy = nullptr;  // null again if the claimer went away
+        bool claimed = false;                       // a claimed touch never reaches layers
     };
+    bool hasTargeted(const TargetedTouchHandler* handler) const;
+    bool hasLayer(const Layer* layer) const;
+    void began(int id, const Vec2& location);
+    void deliverToLayers(TouchPhase phase, Touch* touch);
+    void finish(TouchPhase phase, int id);
+
     std::vector<TargetedTouchHandler*> targeted_;
     std::vector<Layer*> layers_;
     std::map<int, Active> active_;

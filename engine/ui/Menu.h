@@ -35,14 +35,18 @@ public:
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
     unsigned long drawOrder() const override { return drawOrder_; }
+    void recordDrawOrder(unsigned long order) override { drawOrder_ = order; }
 
 protected:
     Menu() = default;
+    ~Menu() override;
     MenuItem* itemForTouch(Touch* touch) const;
     bool isShownOnScreen() const;
+    bool isUnderFinger(MenuItem* item, Touch* touch) const;
+    void releasePressed();
 
     bool enabled_ = true;
-    MenuItem* pressed_ = nullptr;
+    MenuItem* pressed_ = nullptr;  // retained while the finger is down
     unsigned long drawOrder_ = 0;
 };
 

@@ -1,0 +1,75 @@
+#include "engine/platform/Platform.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace eng {
+
+namespace {
+
+struct ClockState {
+    bool fixed = false;
+    double seconds = 0;  // the fixed clock, with the fraction frames add
+};
+
+ClockState& state() {
+    static ClockState s;
+    return s;
+}
+
+}  // namespace
+
+std::time_t Clock::now() {
+    const ClockState& s = state();
+    return s.fixed ? static_cast<std::time_t>(std::floor(s.seconds)) : std::time(nullptr);
+}
+
+std::tm Clock::localNow() {
+    const std::time_t t = now();
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+}
+
+bool Clock::setFixed(const std::string& localDateTime) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+    const int got = std::sscanf(localDateTime.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &year, &month, &day, &hour,
+                                &minute, &second, &used);
+    const bool fits = got == 6 && used == static_cast<int>(localDateTime.size()) && month >= 1 && month <= 12 &&
+                      day >= 1 && day <= 31 && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 &&
+                      second >= 0 && second <= 60 && year >= 1970;
+    if (!fits) {
+        log("Clock: \"%s\" is not a date-time YYYY-MM-DD HH:MM:SS", localDateTime.c_str());
+        return false;
+    }
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;  // let the time zone decide summer time
+    const std::time_t t = std::mktime(&local);
+    if (t == static_cast<std::time_t>(-1)) {
+        log("Clock: \"%s\" is not a local time", localDateTime.c_str());
+        return false;
+    }
+    setFixed(t);
+    return true;
+}
+
+void Clock::setFixed(std::time_t t) {
+    state().fixed = true;
+    state().seconds = static_cast<double>(t);
+}
+
+void Clock::useRealTime() { state().fixed = false; }
+
+void Clock::advance(double seconds) {
+    if (state().fixed && seconds > 0) {
+        state().seconds += seconds;
+    }
+}
+
+}  // namespace eng
