@@ -25,10 +25,8 @@ def Pp(points):
 def hub_bg():
     items, defs = C.room("#9EDCF7", "#E4F6FD", "#F3C98B", floor_y=800, gid="hubwall")
     # framed pictures and a window
-    items.append(S.rect(560, 140, 170, 150, "#FFFFFF", rx=10, stroke="#C9A26B", sw=8))
-    items += C.clouds([(640, 200, 0.6)])
-    items.append(S.rect(40, 180, 110, 130, "#FFF6E0", rx=8, stroke="#C9A26B", sw=8))
-    items.append(S.heart(95, 245, 30))
+    items.append(S.rect(630, 420, 110, 130, "#FFF6E0", rx=8, stroke="#C9A26B", sw=8))
+    items.append(S.heart(685, 485, 30))
     # spotlight on the stage and the stage edge
     items.append(S.ellipse(400, 900, 300, 70, "#FFF3C4", stroke="none", opacity=0.8))
     items.append(S.rect(0, 960, 768, 64, "#B5552E", stroke="none"))
@@ -63,6 +61,8 @@ def patient_body():
     # shirt
     shirt = S.smooth(Pp([(300, 650), (415, 672), (530, 650), (560, 600), (538, 560), (535, 420),
                          (415, 405), (295, 420), (292, 560), (270, 600)]))
+    out.append(S.ellipse(*P(292, 600), 42, 48, "shirt", rot=25))
+    out.append(S.ellipse(*P(540, 600), 42, 48, "shirt", rot=-25))
     out.append(S.path(shirt, "shirt"))
     out.append(S.star(*P(415, 520), 40, "yellow", r_in=18))
     # neck and head

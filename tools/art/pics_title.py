@@ -17,12 +17,6 @@ def main_bg():
     # hills and a small clinic far away
     items.append(S.path("M0 820 Q200 720 420 800 T768 780 V1024 H0 Z", "#8EDB7B", stroke="#6DBF5C"))
     items.append(S.path("M0 900 Q260 830 520 900 T768 880 V1024 H0 Z", "#6FCB63", stroke="#55AE4B"))
-    items.append(S.rect(300, 700, 170, 110, "white", rx=10, stroke="#9FB3C8"))
-    items.append(S.poly([(290, 705), (385, 650), (480, 705)], "#FF7A7A"))
-    items.append(S.crect(385, 740, 40, 12, "red", stroke="none"))
-    items.append(S.crect(385, 740, 12, 40, "red", stroke="none"))
-    for x in (325, 445):
-        items.append(S.rect(x - 14, 770, 28, 26, "#9ED8FF", rx=4, stroke="#6D8196", sw=2))
     items += C.dots_pattern(768, 640, "white", step=140, r=9, opacity=0.3)
     return items, defs
 
