@@ -1,0 +1,128 @@
+#include "NativeHost.h"
+
+#include "JniJavaBridge.h"
+
+#include "frame/GameApp.h"
+#include "frame/GlobalsJson.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Trace.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Texture.h"
+#include "engine/services/SettingsStore.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr const char* kStoreFile = "wellbo-settings.db";
+
+double monotonicSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string environmentOr(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+// Opens addresses through the engine's activity class on the Java side.
+void openThroughActivity(const std::string& address) {
+    JniJavaBridge::callStaticMethod(JniJavaBridge::kEngineActivityClass, "openURL",
+                                    "(Ljava/lang/String;)V", &address);
+}
+
+}  // namespace
+
+NativeHost& NativeHost::instance() {
+    static NativeHost host;
+    return host;
+}
+
+void NativeHost::configure(const std::string& assetDir, const std::string& dataDir,
+                           const std::string& language) {
+    assetDir_ = assetDir;
+    dataDir_ = dataDir;
+    if (!language.empty()) eng::Device::setLanguage(language);
+}
+
+void NativeHost::init(int width, int height) {
+    if (started_) {
+        reloadDrawingState();
+        return;
+    }
+    eng::Director::instance().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    JavaBridge::setInstance(std::make_unique<JniJavaBridge>());
+    eng::Device::setOpenURLHandler(&openThroughActivity);
+    const std::string assets = assetDir_.empty() ? environmentOr("WELLBO_ASSET_DIR", "") : assetDir_;
+    if (!assets.empty()) eng::FileUtils::instance().addSearchPath(assets);
+    openStore();
+    started_ = true;
+    GameApp::instance().start();
+}
+
+void NativeHost::openStore() {
+    const std::string folder = dataDir_.empty() ? environmentOr("WELLBO_DATA_DIR", ".") : dataDir_;
+    eng::FileUtils::instance().setWritablePath(folder);
+    const std::string path = folder + "/" + kStoreFile;
+    if (!eng::SettingsStore::instance().open(path))
+        eng::log("JNI: settings store %s could not be opened", path.c_str());
+}
+
+// The drawing context was lost and re-created: textures come back from their files and
+// whoever listens hears that the app is in front again. Game state stays as it is.
+void NativeHost::reloadDrawingState() {
+    eng::TextureCache::instance().reloadAll();
+    eng::NotificationCenter::instance().postNotification(kForegroundEvent);
+}
+
+void NativeHost::render() {
+    if (!started_) return;
+    eng::Director& director = eng::Director::instance();
+    const double now = monotonicSeconds();
+    const double dt = lastFrameSeconds_ < 0 ? director.getAnimationInterval() : now - lastFrameSeconds_;
+    lastFrameSeconds_ = now;
+    director.stepFrame(static_cast<float>(dt));
+}
+
+void NativeHost::pause() {
+    if (started_) GameApp::instance().enterBackground();
+}
+
+void NativeHost::resume() {
+    if (!started_) return;
+    lastFrameSeconds_ = -1;  // the time in the background is not one long frame
+    GameApp::instance().enterForeground();
+}
+
+void NativeHost::backKey() { eng::Director::instance().queueBackKey(); }
+
+void NativeHost::touch(int phase, int id, float xPixels, float yPixels) {
+    eng::Director& director = eng::Director::instance();
+    director.queueTouch(phase, id, director.surfaceToDesign({xPixels, yPixels}));
+}
+
+void NativeHost::accelerate(float x, float y, float z) {
+    eng::Acceleration reading;
+    reading.x = x;
+    reading.y = y;
+    reading.z = z;
+    eng::Director::instance().queueAcceleration(reading);
+}
+
+std::string NativeHost::stateJson() const {
+    std::string store = "{";
+    bool first = true;
+    for (const eng::SettingsStore::Entry& entry : eng::SettingsStore::instance().entries()) {
+        if (!first) store += ",";
+        first = false;
+        store += eng::Trace::quote(entry.key) + ":";
+        store += entry.isBool ? (entry.value ? "true" : "false") : std::to_string(entry.value);
+    }
+    store += "}";
+    return "{\"globals\":" + globalsAsJson() + ",\"store\":" + store + "}";
+}
