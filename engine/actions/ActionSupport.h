@@ -21,6 +21,13 @@ T* autoreleased(T* action) {
     return action;
 }
 
+// from at t = 0 and exactly `to` at t = 1 (from + (to - from) * t can miss `to` by a unit in
+// the last place, and end states should be exact).
+inline float lerp(float from, float to, float t) { return from * (1.0f - t) + to * t; }
+inline Vec2 lerp(const Vec2& from, const Vec2& to, float t) {
+    return {lerp(from.x, to.x, t), lerp(from.y, to.y, t)};
+}
+
 // from + (to - from) * t, rounded and kept in 0..255 (eased progress may overshoot).
 inline uint8_t lerpChannel(int from, int to, float t) {
     const float v = static_cast<float>(from) + static_cast<float>(to - from) * t;

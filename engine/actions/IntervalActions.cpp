@@ -29,7 +29,7 @@ void MoveTo::startWithTarget(Node* target) {
 
 void MoveTo::update(float t) {
     if (target_) {
-        target_->setPosition(start_ + (end_ - start_) * t);
+        target_->setPosition(detail::lerp(start_, end_, t));
     }
 }
 
@@ -80,8 +80,8 @@ void ScaleTo::startWithTarget(Node* target) {
 
 void ScaleTo::update(float t) {
     if (target_) {
-        target_->setScaleX(startX_ + (endX_ - startX_) * t);
-        target_->setScaleY(startY_ + (endY_ - startY_) * t);
+        target_->setScaleX(detail::lerp(startX_, endX_, t));
+        target_->setScaleY(detail::lerp(startY_, endY_, t));
     }
 }
 
@@ -105,8 +105,8 @@ void ScaleBy::startWithTarget(Node* target) {
 
 void ScaleBy::update(float t) {
     if (target_) {
-        target_->setScaleX(startX_ + (startX_ * byX_ - startX_) * t);
-        target_->setScaleY(startY_ + (startY_ * byY_ - startY_) * t);
+        target_->setScaleX(detail::lerp(startX_, startX_ * byX_, t));
+        target_->setScaleY(detail::lerp(startY_, startY_ * byY_, t));
     }
 }
 
