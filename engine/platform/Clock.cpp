@@ -9,7 +9,10 @@ namespace {
 
 struct ClockState {
     bool fixed = false;
-    double seconds = 0;  // the fixed clock, with the fraction frames add
+    std::time_t base = 0;  // the fixed start
+    // Time added by frames, kept apart from the large base so sums of frame times stay exact
+    // enough that 60 frames of 1/60 s make one whole second.
+    double offset = 0;
 };
 
 ClockState& state() {
@@ -21,7 +24,10 @@ ClockState& state() {
 
 std::time_t Clock::now() {
     const ClockState& s = state();
-    return s.fixed ? static_cast<std::time_t>(std::floor(s.seconds)) : std::time(nullptr);
+    if (!s.fixed) {
+        return std::time(nullptr);
+    }
+    return s.base + static_cast<std::time_t>(std::floor(s.offset + 1e-6));
 }
 
 std::tm Clock::localNow() {
@@ -61,14 +67,15 @@ bool Clock::setFixed(const std::string& localDateTime) {
 
 void Clock::setFixed(std::time_t t) {
     state().fixed = true;
-    state().seconds = static_cast<double>(t);
+    state().base = t;
+    state().offset = 0;
 }
 
 void Clock::useRealTime() { state().fixed = false; }
 
 void Clock::advance(double seconds) {
     if (state().fixed && seconds > 0) {
-        state().seconds += seconds;
+        state().offset += seconds;
     }
 }
 

@@ -1,0 +1,235 @@
+// Scenes and input: push/pop pausing and drawing, fades blocking input, the back key's order,
+// accelerometer, touch routing and the harness's input paths.
+#include "CoreTestSupport.h"
+
+#include "engine/core/Director.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+using coretest::NamedNode;
+using coretest::RecordingLayer;
+using coretest::sceneWith;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(Director, PushPausesAndHidesTheSceneBelowPopResumes) {
+    Harness h;
+    coretest::NullRenderer renderer;
+    Director::instance().setRenderer(&renderer);
+    Lines drawn, ops;
+    Director::instance().setSceneObserver(
+        [&](const std::string& op, Scene* scene) { ops.push_back(op + " " + scene->mainLayerName()); });
+
+    Layer* belowLayer = Layer::create();
+    belowLayer->addChild(NamedNode::create("below", &drawn));
+    h.run(sceneWith(belowLayer));
+    Scene* below = h.runningScene();
+
+    RecordingLayer* topLayer = RecordingLayer::create(&drawn, "top");
+    topLayer->addChild(NamedNode::create("top", &drawn));
+    Director::instance().pushScene(sceneWith(topLayer));
+    EXPECT_EQ(h.runningScene(), below);  // takes effect at the end of the frame
+    h.step();
+    EXPECT_FALSE(below->isRunning());
+    EXPECT_EQ(h.sceneNames(), (Lines{"Layer", "RecordingLayer"}));
+    drawn.clear();
+    h.step();
+    EXPECT_EQ(drawn, (Lines{"top"}));
+
+    Director::instance().popScene();
+    h.step();
+    EXPECT_TRUE(below->isRunning());
+    EXPECT_EQ(h.sceneNames(), (Lines{"Layer"}));
+    drawn.clear();
+    h.step();
+    EXPECT_EQ(drawn, (Lines{"below"}));
+    EXPECT_EQ(ops, (Lines{"run Layer", "push RecordingLayer", "pop Layer"}));
+
+    Director::instance().popScene();  // nothing below: ignored
+    h.step();
+    EXPECT_EQ(h.runningScene(), below);
+}
+
+TEST(Director, FadeReplaceBlocksInputUntilItEnds) {
+    Harness h;
+    coretest::NullRenderer renderer;
+    Director::instance().setRenderer(&renderer);
+    Lines input, ops;
+    Director::instance().setSceneObserver([&](const std::string& op, Scene*) { ops.push_back(op); });
+    RecordingLayer* oldLayer = RecordingLayer::create(&input, "old");
+    oldLayer->setTouchEnabled(true);
+    oldLayer->setKeypadEnabled(true);
+    h.run(sceneWith(oldLayer));
+    Scene* oldScene = h.runningScene();
+    oldScene->retain();
+
+    RecordingLayer* newLayer = RecordingLayer::create(&input, "new");
+    newLayer->setTouchEnabled(true);
+    newLayer->setKeypadEnabled(true);
+    Director::instance().replaceScene(sceneWith(newLayer), 1.0f);
+    h.step();
+    EXPECT_TRUE(Director::instance().isFading());
+    EXPECT_EQ(ops, (Lines{"run", "replace"}));
+    EXPECT_TRUE(newLayer->isRunning());
+    h.tap(10, 10);
+    h.back();
+    EXPECT_TRUE(input.empty());
+    EXPECT_TRUE(oldScene->isRunning());  // still shown under the black for the first half
+
+    h.advance(1.0);
+    EXPECT_FALSE(Director::instance().isFading());
+    EXPECT_FALSE(oldScene->isRunning());
+    oldScene->release();
+    h.tap(10, 10);
+    h.back();
+    EXPECT_EQ(input, (Lines{"new began 10,10", "new ended 10,10", "new back"}));
+
+    // The overlay darkens to black and clears again.
+    ASSERT_GE(renderer.rectAlphas.size(), 50u);
+    const auto peak = *std::max_element(renderer.rectAlphas.begin(), renderer.rectAlphas.end());
+    EXPECT_GE(peak, 250);
+    EXPECT_LT(renderer.rectAlphas.front(), 20);
+    EXPECT_LT(renderer.rectAlphas.back(), 20);
+}
+
+TEST(Director, ReplaceWithoutFadeEndsTheOldScene) {
+    Harness h;
+    int destroyed = 0;
+    Layer* first = Layer::create();
+    first->addChild(NamedNode::create("gone", nullptr, &destroyed));
+    h.run(sceneWith(first));
+    Director::instance().replaceScene(sceneWith(Layer::create()));
+    h.step();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(Director::instance().sceneStack().size(), 1u);
+}
+
+TEST(Director, BackKeyGoesToListenersInEnablingOrderAndSkipsRemovedOnes) {
+    Harness h;
+    Lines got;
+    Layer* root = Layer::create();
+    h.run(sceneWith(root));
+    RecordingLayer* a = RecordingLayer::create(&got, "a");
+    RecordingLayer* b = RecordingLayer::create(&got, "b");
+    RecordingLayer* c = RecordingLayer::create(&got, "c");
+    root->addChild(c, 10);  // tree order differs from enabling order
+    root->addChild(a, 30);
+    root->addChild(b, 20);
+    for (Layer* layer : {static_cast<Layer*>(a), static_cast<Layer*>(b), static_cast<Layer*>(c)}) {
+        layer->setKeypadEnabled(true);
+    }
+    h.back();
+    EXPECT_EQ(got, (Lines{"a back", "b back", "c back"}));
+
+    got.clear();
+    a->onBack = [&] { b->removeFromParent(); };  // b leaves during the dispatch
+    h.back();
+    EXPECT_EQ(got, (Lines{"a back", "c back"}));
+
+    got.clear();
+    a->setKeypadEnabled(false);
+    h.back();
+    EXPECT_EQ(got, (Lines{"c back"}));
+}
+
+TEST(Director, AccelerometerReachesEnabledLayersOnly) {
+    Harness h;
+    Lines got;
+    Layer* root = Layer::create();
+    RecordingLayer* on = RecordingLayer::create(&got, "on");
+    on->setAccelerometerEnabled(true);
+    root->addChild(on);
+    root->addChild(RecordingLayer::create(&got, "off"));
+    h.run(sceneWith(root));
+    h.tilt(0.5, 0, -1);
+    EXPECT_EQ(got, (Lines{"on accel 5"}));
+}
+
+TEST(Director, TouchesGoToTouchEnabledLayersAsSets) {
+    Harness h;
+    Lines got;
+    Layer* root = Layer::create();
+    RecordingLayer* on = RecordingLayer::create(&got, "on");
+    on->setTouchEnabled(true);
+    root->addChild(on);
+    root->addChild(RecordingLayer::create(&got, "off"));
+    h.run(sceneWith(root));
+    h.drag(0, 0, 30, 60, 0.05);  // three frames of moves
+    EXPECT_EQ(got, (Lines{"on began 0,0", "on moved 10,20", "on moved 20,40", "on moved 30,60", "on ended 30,60"}));
+    got.clear();
+    on->setTouchEnabled(false);
+    h.tap(5, 5);
+    EXPECT_TRUE(got.empty());
+}
+
+TEST(Director, ATouchLayerRemovedMidTouchGetsNothingMore) {
+    Harness h;
+    Lines got;
+    Layer* root = Layer::create();
+    RecordingLayer* layer = RecordingLayer::create(&got, "l");
+    layer->setTouchEnabled(true);
+    root->addChild(layer);
+    h.run(sceneWith(root));
+    h.down(1, 1);
+    layer->removeFromParent();
+    h.move(2, 2);
+    h.up(2, 2);
+    EXPECT_EQ(got, (Lines{"l began 1,1"}));
+}
+
+struct SurfaceCase {
+    Size frame;
+    Vec2 pixels;
+    Vec2 design;
+};
+
+TEST(Director, SurfacePixelsMapToDesignPointsWithExactFit) {
+    for (const SurfaceCase& c : {SurfaceCase{{768, 1024}, {0, 0}, {0, 1024}},
+                                 SurfaceCase{{768, 1024}, {768, 1024}, {768, 0}},
+                                 SurfaceCase{{1080, 1920}, {540, 960}, {384, 512}},
+                                 SurfaceCase{{1536, 1024}, {1536, 256}, {768, 768}}}) {
+        HarnessOptions options;
+        options.surface = c.frame;
+        Harness h(options);
+        const Vec2 d = Director::instance().surfaceToDesign(c.pixels);
+        EXPECT_NEAR(d.x, c.design.x, 1e-3);
+        EXPECT_NEAR(d.y, c.design.y, 1e-3);
+        const Vec2 back = Director::instance().designToSurface(d);
+        EXPECT_NEAR(back.x, c.pixels.x, 1e-2);
+        EXPECT_NEAR(back.y, c.pixels.y, 1e-2);
+        EXPECT_EQ(Director::instance().getWinSize(), Size(768, 1024));
+    }
+}
+
+TEST(Director, StoppedAnimationRunsNoFrames) {
+    Harness h;
+    Layer* layer = Layer::create();
+    h.run(sceneWith(layer));
+    int fires = 0;
+    layer->schedule("t", [&](float) { ++fires; });
+    Director::instance().stopAnimation();
+    h.step(5);
+    EXPECT_EQ(fires, 0);
+    Director::instance().startAnimation();
+    h.step(5);
+    EXPECT_EQ(fires, 5);
+    EXPECT_EQ(Director::instance().frameCount(), 5u);
+}
+
+TEST(Director, FrameStartHooksRunBeforeInput) {
+    Harness h;
+    Lines order;
+    RecordingLayer* layer = RecordingLayer::create(&order, "l");
+    layer->setKeypadEnabled(true);
+    h.run(sceneWith(layer));
+    Director::instance().addFrameStartHook([&] { order.push_back("hook"); });
+    h.back();
+    EXPECT_EQ(order, (Lines{"hook", "l back"}));
+}
+
+}  // namespace

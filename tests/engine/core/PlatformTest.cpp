@@ -1,0 +1,189 @@
+// Platform services: clock, random source, asset lookup, device, log; trace formatting;
+// notifications.
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Trace.h"
+#include "engine/platform/Platform.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Clock, FixedLocalTimeAdvancesWithFrames) {
+    Harness h;  // fixes the clock at its default start
+    ASSERT_TRUE(Clock::setFixed("2026-03-10 23:59:59"));
+    std::tm t = Clock::localNow();
+    EXPECT_EQ(t.tm_year, 126);
+    EXPECT_EQ(t.tm_mon, 2);
+    EXPECT_EQ(t.tm_mday, 10);
+    EXPECT_EQ(t.tm_hour, 23);
+    EXPECT_EQ(t.tm_sec, 59);
+    const std::time_t start = Clock::now();
+    h.step(30);
+    EXPECT_EQ(Clock::now(), start);  // half a second: not a whole second yet
+    h.step(30);
+    EXPECT_EQ(Clock::now(), start + 1);
+    t = Clock::localNow();
+    EXPECT_EQ(t.tm_mday, 11);
+    EXPECT_EQ(t.tm_hour, 0);
+}
+
+TEST(Clock, RejectsMalformedDateTimes) {
+    Harness h;
+    const std::time_t before = Clock::now();
+    for (const char* bad : {"", "2026-03-10", "2026-13-01 00:00:00", "2026-03-10 24:00:00", "2026-03-10 10:00:00x",
+                            "10:00:00 2026-03-10", "2026-03-10T10:00:00"}) {
+        EXPECT_FALSE(Clock::setFixed(bad)) << bad;
+    }
+    EXPECT_EQ(Clock::now(), before);
+}
+
+TEST(Random, SeededSequencesRepeatAndDiffer) {
+    auto draw = [](uint64_t seed) {
+        Random::seed(seed);
+        std::vector<uint32_t> v;
+        for (int i = 0; i < 8; ++i) v.push_back(arc4random());
+        return v;
+    };
+    const auto a = draw(1), b = draw(1), c = draw(2);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    // Values spread over the 32 bits, not just the low ones.
+    Random::seed(7);
+    uint32_t orAll = 0;
+    for (int i = 0; i < 64; ++i) orAll |= Random::next();
+    EXPECT_EQ(orAll, 0xffffffffu);
+}
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("wellbo-files-" + std::to_string(::getpid()));
+        fs::create_directories(root / "one" / "deep");
+        fs::create_directories(root / "two");
+        write(root / "one" / "deep" / "other button.mp3", "first");
+        write(root / "two" / "other button.mp3", "second");
+        write(root / "two" / "only.txt", "only");
+        saved = FileUtils::instance();
+        FileUtils::instance().clearSearchPaths();
+    }
+    void TearDown() override {
+        FileUtils::instance() = saved;
+        fs::remove_all(root);
+    }
+    static void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+    fs::path root;
+    FileUtils saved;
+};
+
+TEST_F(FileUtilsTest, FindsAssetsByBareNameFirstFolderWins) {
+    FileUtils& files = FileUtils::instance();
+    files.addSearchPath((root / "one").string());
+    files.addSearchPath((root / "two").string());
+    EXPECT_EQ(files.readText("other button.mp3"), "first");
+    EXPECT_EQ(files.readText("only.txt"), "only");
+    EXPECT_TRUE(files.exists("only.txt"));
+    EXPECT_FALSE(files.exists("Only.txt"));
+    EXPECT_FALSE(files.exists("other button"));
+    bool ok = true;
+    EXPECT_TRUE(files.readData("missing.png", &ok).empty());
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(files.readText((root / "two" / "other button.mp3").string()), "second");
+}
+
+TEST(FileUtils, DefaultFolderComesFromTheEnvironment) {
+    const char* dir = std::getenv("WELLBO_ASSET_DIR");
+    if (!dir || !fs::is_directory(dir)) {
+        GTEST_SKIP() << "WELLBO_ASSET_DIR not set";
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (entry.is_regular_file()) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_FALSE(FileUtils::instance().fullPathFor(name).empty()) << name;
+            break;
+        }
+    }
+}
+
+TEST(Device, LanguageAndOpenURLThroughTheHandler) {
+    Harness h;
+    Device::setLanguage("fr");
+    EXPECT_EQ(Device::language(), "fr");
+    Device::setLanguage("french");  // not a two-letter code: kept as it was
+    EXPECT_EQ(Device::language(), "fr");
+    std::vector<std::string> opened;
+    Device::setOpenURLHandler([&](const std::string& url) { opened.push_back(url); });
+    Device::openURL("https://example.org/a b;rm -rf x");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a b;rm -rf x"}));
+}
+
+TEST(Log, FormatsAndFeedsTheSinkAndTheTrace) {
+    Harness h;
+    std::vector<std::string> lines;
+    Trace::setSink([&](const std::string& line) { lines.push_back(line); });
+    log("touch %d,%d \"%s\"", 10, 20, "x");
+    Trace::setSink(nullptr);
+    ASSERT_FALSE(h.logLines().empty());
+    EXPECT_EQ(h.logLines().back(), "touch 10,20 \"x\"");
+    EXPECT_EQ(lines, (std::vector<std::string>{R"({"t":0,"ev":"log","text":"touch 10,20 \"x\""})"}));
+    const std::string longText(1000, 'z');
+    log("%s", longText.c_str());
+    EXPECT_EQ(h.logLines().back(), longText);
+}
+
+TEST(Trace, NumbersInShortestRoundTripForm) {
+    struct Case { double value; const char* text; };
+    for (const Case& c : {Case{800, "800"}, Case{1.5, "1.5"}, Case{0.3, "0.3"}, Case{-2, "-2"}, Case{0, "0"},
+                          Case{-0.0, "0"}, Case{0.1 + 0.2, "0.30000000000000004"}, Case{1e21, "1e+21"},
+                          Case{std::nan(""), "null"}}) {
+        EXPECT_EQ(Trace::number(c.value), c.text);
+    }
+}
+
+TEST(Trace, QuotesAndEscapesStrings) {
+    EXPECT_EQ(Trace::quote("plain"), "\"plain\"");
+    EXPECT_EQ(Trace::quote("a\"b\\c"), R"("a\"b\\c")");
+    EXPECT_EQ(Trace::quote("line\nnext\ttab\x01"), R"("line\nnext\ttab\u0001")");
+    EXPECT_EQ(Trace::quote("日本"), "\"日本\"");
+}
+
+TEST(Trace, StampsTheFrameTimeAndIsSilentWithoutASink) {
+    Harness h;
+    EXPECT_FALSE(Trace::enabled());
+    Trace::emit("\"ev\":\"flush\"");  // no sink: nothing happens
+    std::vector<std::string> lines;
+    Trace::setSink([&](const std::string& line) { lines.push_back(line); });
+    h.step(90);
+    Trace::emit("\"ev\":\"flush\"");
+    Trace::setSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{R"({"t":1.5,"ev":"flush"})"}));
+}
+
+TEST(NotificationCenter, PostsToNamedObserversSafelyWhileTheyLeave) {
+    NotificationCenter& center = NotificationCenter::instance();
+    center.clear();
+    std::vector<std::string> got;
+    int second = 0;
+    const int first = center.addObserver("fg", [&] {
+        got.push_back("first");
+        center.removeObserver(second);
+    });
+    second = center.addObserver("fg", [&] { got.push_back("second"); });
+    center.addObserver("bg", [&] { got.push_back("bg"); });
+    center.postNotification("fg");
+    EXPECT_EQ(got, (std::vector<std::string>{"first"}));
+    center.removeObserver(first);
+    center.postNotification("fg");
+    EXPECT_EQ(got.size(), 1u);
+    center.clear();
+}
+
+}  // namespace
