@@ -3,8 +3,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/GameGlobalsList.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 namespace {
 
@@ -12,11 +11,8 @@ namespace {
 // double expansion 0.800000011920929).
 std::string shortestFloat(float value) {
     char text[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value) break;
-    }
-    return text;
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 std::string jsonValue(bool value) { return value ? "true" : "false"; }

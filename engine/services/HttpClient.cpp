@@ -75,6 +75,9 @@ void HttpClient::dispatchCompletions() {
 }
 
 void HttpClient::shutdown() {
+    // A director reset drops its frame-start hooks; the next request after a shutdown hooks
+    // the completions in again.
+    impl_->hookRegistered = false;
     if (impl_->worker) {
         impl_->worker->stop();
         impl_->worker.reset();
