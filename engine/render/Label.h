@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -57,10 +58,17 @@ protected:
     ~LabelBMFont() override;
     void layout();
 
-    struct Glyph;
+    // One character's picture: the page, its rectangle in the page (pixels, origin top left)
+    // and where its lower-left corner sits in the label (points).
+    struct Glyph {
+        int page = 0;
+        Rect src;
+        Vec2 origin;
+    };
     std::string text_;
     std::string fntFile_;
     void* font_ = nullptr;  // the parsed font, owned by the font cache
+    std::vector<Glyph> glyphs_;
 };
 
 }  // namespace eng

@@ -46,8 +46,14 @@ protected:
     Sprite() = default;
     ~Sprite() override;
 
+    // Draws the picture's rectangle where it sits in the content (trimmed sheet frames sit
+    // off centre; rotated ones are stored turned a quarter clockwise).
+    void drawFramed(Renderer& renderer, const AffineTransform& toWorld, const Color4B& color);
+
     Texture* texture_ = nullptr;  // retained
-    Rect rect_;
+    Rect rect_;                   // pixels of the texture, origin top left, unrotated size
+    bool rectRotated_ = false;
+    Vec2 frameOffset_;            // trimmed frame's centre offset from the content's centre
     bool flipX_ = false;
     bool flipY_ = false;
     BlendMode blend_ = BlendMode::Alpha;

@@ -42,6 +42,8 @@ public:
     bool addSpriteFramesWithFile(const std::string& plistName);
     // A frame by name; a plain picture file of that name is loaded as a whole-texture frame.
     SpriteFrame* frameByName(const std::string& name);
+    // A frame already known (from a sheet or an earlier lookup), without loading anything.
+    SpriteFrame* findFrame(const std::string& name) const;
     void purge();
 };
 

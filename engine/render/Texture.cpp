@@ -1,0 +1,135 @@
+#include "engine/render/Texture.h"
+
+#include "engine/platform/Platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <map>
+
+namespace eng {
+
+namespace {
+
+// One pixel layout for every CPU copy (the software renderer's own), so uploads and pixel
+// reads need no per-picture cases.
+SDL_Surface* toArgb(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        return surface;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+SDL_Surface* decodeAsset(const std::string& name) {
+    bool ok = false;
+    const std::vector<uint8_t> bytes = FileUtils::instance().readData(name, &ok);
+    if (!ok || bytes.empty()) {
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    if (!surface) {
+        log("Texture: cannot decode \"%s\": %s", name.c_str(), IMG_GetError());
+    }
+    return surface;
+}
+
+}  // namespace
+
+Texture* Texture::fromFile(const std::string& name) { return TextureCache::instance().get(name); }
+
+Texture* Texture::fromSurface(SDL_Surface* surface, const std::string& name) {
+    surface = toArgb(surface);
+    if (!surface) {
+        return nullptr;
+    }
+    auto* texture = new Texture();
+    texture->surface_ = surface;
+    texture->size_ = Size(static_cast<float>(surface->w), static_cast<float>(surface->h));
+    texture->name_ = name;
+    texture->autorelease();
+    return texture;
+}
+
+Texture::~Texture() {
+    dropNative();
+    SDL_FreeSurface(surface_);
+}
+
+void Texture::setNative(void* native, void (*destroy)(void*)) {
+    dropNative();
+    native_ = native;
+    destroyNative_ = destroy;
+}
+
+void Texture::dropNative() {
+    void* native = native_;
+    void (*destroy)(void*) = destroyNative_;
+    native_ = nullptr;
+    destroyNative_ = nullptr;
+    if (native && destroy) {
+        destroy(native);
+    }
+}
+
+struct TextureCache::Impl {
+    std::map<std::string, Texture*> textures;  // retained
+};
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::Impl* TextureCache::impl() {
+    static Impl impl;  // lives for the process, like the cache itself
+    return &impl;
+}
+
+Texture* TextureCache::get(const std::string& name) {
+    auto& textures = impl()->textures;
+    if (auto it = textures.find(name); it != textures.end()) {
+        return it->second;
+    }
+    SDL_Surface* surface = name.empty() ? nullptr : decodeAsset(name);
+    if (!surface) {
+        log("Texture: picture \"%s\" not found", name.c_str());
+        return nullptr;
+    }
+    Texture* texture = Texture::fromSurface(surface, name);
+    if (texture) {
+        add(name, texture);
+    }
+    return texture;
+}
+
+void TextureCache::add(const std::string& name, Texture* texture) {
+    if (!texture) {
+        return;
+    }
+    texture->retain();
+    auto& slot = impl()->textures[name];
+    if (slot) {
+        slot->release();
+    }
+    slot = texture;
+}
+
+void TextureCache::reloadAll() {
+    // The backend copies are made again from the CPU copies on their next draw.
+    for (auto& entry : impl()->textures) {
+        entry.second->dropNative();
+    }
+}
+
+void TextureCache::purge() {
+    auto& textures = impl()->textures;
+    for (auto& entry : textures) {
+        entry.second->release();
+    }
+    textures.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+#include "engine/render/sdl/HeadlessRenderer.h"
+
+#include "engine/core/Node.h"
+#include "engine/platform/Platform.h"
+
+#include <SDL_image.h>
+
+namespace eng {
+
+std::unique_ptr<HeadlessRenderer> HeadlessRenderer::create(const Size& pixels) {
+    const int w = static_cast<int>(pixels.width);
+    const int h = static_cast<int>(pixels.height);
+    if (w <= 0 || h <= 0) {
+        log("Renderer: bad headless surface size %dx%d", w, h);
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        log("Renderer: cannot make a %dx%d surface: %s", w, h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        log("Renderer: no software renderer: %s", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<HeadlessRenderer>(new HeadlessRenderer(renderer, surface));
+}
+
+HeadlessRenderer::HeadlessRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : SdlRenderer(renderer, true), surface_(surface) {}
+
+HeadlessRenderer::~HeadlessRenderer() {
+    // The SDL renderer draws into the surface, so it goes first.
+    releaseRenderer();
+    SDL_FreeSurface(surface_);
+}
+
+void HeadlessRenderer::present() {
+    SDL_RenderFlush(sdl());
+    if (!pendingShot_.empty()) {
+        lastShotSaved_ = savePng(pendingShot_);
+        pendingShot_.clear();
+    }
+}
+
+void HeadlessRenderer::drawTree(Node& root, const Color4B& clear) {
+    beginFrame(clear);
+    root.visit(*this, AffineTransform::identity());
+    endFrame();
+}
+
+bool HeadlessRenderer::savePng(const std::string& pngPath) const {
+    if (IMG_SavePNG(surface_, pngPath.c_str()) != 0) {
+        log("Renderer: cannot write \"%s\": %s", pngPath.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+Color4B HeadlessRenderer::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) {
+        return Color4B{0, 0, 0, 0};
+    }
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    const uint32_t value = reinterpret_cast<const uint32_t*>(row)[x];
+    Color4B c;
+    SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+}  // namespace eng

@@ -1,0 +1,86 @@
+#pragma once
+// The node tree's drawing through SDL2's renderer, shared by the window and the headless
+// backends. Each quad goes out through the cheapest call that draws it exactly: a plain copy
+// when it is axis-aligned, a rotated copy for rotation and per-axis scale, triangles only for
+// sheared quads. Triangle draws of the same texture and blend are merged into one call, and
+// with geometry batching on (hardware backends, where one big triangle call is cheaper than
+// many copies) every quad joins the batch.
+
+#include "engine/render/Renderer.h"
+#include "engine/render/sdl/QuadPlacement.h"
+#include "engine/render/sdl/SdlCallLog.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace eng {
+
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+    ~SdlRenderer() override;
+
+    void beginFrame(const Color4B& clear) override;
+    void endFrame() override;
+    void drawQuad(const Texture& texture, const Rect& srcPixels, const Size& quadSize,
+                  const AffineTransform& toWorld, const Color4B& color, BlendMode blend,
+                  bool flipX, bool flipY) override;
+    void drawRect(const Size& size, const AffineTransform& toWorld, const Color4B& color) override;
+    void drawTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices,
+                       BlendMode blend) override;
+    void drawLine(const Vec2& from, const Vec2& to, const Color4B& color) override;
+
+    // The design size mapped over the surface; until set, the director's window size.
+    void setDesignSize(const Size& points);
+    Size pixelSize() const;
+    SDL_Renderer* sdl() const { return renderer_; }
+    const char* backendName() const;
+
+    // Every quad through one merged triangle call per texture (cheap on hardware backends).
+    void setGeometryBatching(bool on) { batchAll_ = on; }
+    bool geometryBatching() const { return batchAll_; }
+    // Records every SDL call of the following frames (nullptr stops recording).
+    void setCallLog(SdlCallLog* log) { log_ = log; }
+
+    struct Stats {
+        unsigned copies = 0, rotatedCopies = 0, triangleCalls = 0, quadsInTriangles = 0, fills = 0, lines = 0;
+    };
+    const Stats& stats() const { return stats_; }
+    void resetStats() { stats_ = Stats(); }
+
+    // The backend texture of a picture, uploaded (in the renderer's format) on first use.
+    SDL_Texture* nativeFor(const Texture& texture);
+
+protected:
+    SdlRenderer(SDL_Renderer* renderer, bool owned);
+    void flushBatch();
+    virtual void present() = 0;
+    // Takes back every uploaded picture and destroys the SDL renderer (idempotent).
+    void releaseRenderer();
+
+private:
+    struct Native;
+    static void destroyNative(void* native);
+    void issue(const SdlCall& call);
+    void addToBatch(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, int count,
+                    const int* indices, int indexCount);
+    void addQuadToBatch(SDL_Texture* texture, SDL_BlendMode blend, const PixelQuad& quad,
+                        const SDL_FRect& uv, const SDL_Color& color);
+    SDL_BlendMode sdlBlend(BlendMode mode) const;
+
+    SDL_Renderer* renderer_ = nullptr;
+    bool owned_ = false;
+    PixelMapping mapping_;
+    Size designSize_;
+    bool hasDesignSize_ = false;
+    bool batchAll_ = false;
+    SdlCallLog* log_ = nullptr;
+    SdlCall batch_;
+    Stats stats_;
+    SDL_BlendMode premultiplied_ = SDL_BLENDMODE_BLEND;
+    std::vector<Native*> natives_;
+};
+
+}  // namespace eng
