@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/Platform.h"
 
 #include <cxxabi.h>
 
@@ -122,9 +123,11 @@ void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? c
 
 void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child || child == this) {
+        log("Node::addChild: %s child ignored", child ? "self as" : "null");
         return;
     }
     if (child->parent_) {
+        log("Node::addChild: %s already has a parent; ignored", child->className().c_str());
         assert(false && "child already has a parent");
         return;
     }
