@@ -1,0 +1,209 @@
+"""Splinter pulling (hand, foot), bone setting and eye drops."""
+
+import svgkit as S
+import figures as F
+from pics_carry import Placed
+from registry import pic, add
+
+# ------------------------------------------------------------ hand
+HAND = Placed(372.059082, 620.827332, 700, 760)
+
+
+@pic("Zuli_HandView_hand.png", HAND.w, HAND.h)
+def hand():
+    s = HAND.svg
+    out = [S.stroke_path(HAND.d([(470, 1010), (470, 820)]), S.darker("skin"), sw=236),
+           S.stroke_path(HAND.d([(470, 1010), (470, 820)]), "skin", sw=228),
+           S.rect(*s((340, 1001)), 260, 60, "shirt", rx=10)]
+    fingers = [(345, 270), (455, 250), (563, 262), (645, 350)]
+    for fx, tip in fingers:
+        out.append(S.stroke_path(HAND.d([(fx, 560), (fx, tip)]), S.darker("skin"), sw=92))
+    out.append(S.stroke_path(HAND.d([(330, 640), (100, 540)]), S.darker("skin"), sw=96))
+    out.append(S.ellipse(*s((465, 660)), 178, 200, "skin", sw=4))
+    for fx, tip in fingers:
+        out.append(S.stroke_path(HAND.d([(fx, 560), (fx, tip)]), "skin", sw=84))
+        x, y = s((fx, tip + 12))
+        out.append(S.ellipse(x, y + 4, 22, 16, "#FFE4D2", stroke="none"))
+    out.append(S.stroke_path(HAND.d([(330, 640), (100, 540)]), "skin", sw=88))
+    for fx, _ in fingers[:3]:
+        out.append(S.stroke_path(HAND.d([(fx - 20, 470), (fx + 20, 470)]), "skin_dark", sw=4))
+    return out
+
+
+@pic("Zuli_HandView_ring.png", 96, 60)
+def ring():
+    return [S.ellipse(48, 36, 42, 16, "none", stroke="#D99A00", sw=12), S.ellipse(48, 36, 42, 16, "none",
+                                                                                 stroke="#FFC530", sw=7),
+            S.poly([(36, 18), (48, 4), (60, 18), (48, 30)], "#43D9E8", stroke="#1E9FB0", sw=3),
+            S.shine(44, 14, 4, 3, 0.9)]
+
+
+add("Zuli_HandView_twigStick.png", 24, 106, lambda: F.twig(12, 53, 104, thick=14))
+add("Zuli_HandView_skin.png", 36, 30, lambda: [S.path("M2 30 Q8 4 18 2 Q28 4 34 30 Z", "skin", stroke="#E29B72",
+                                                       sw=3)])
+
+# ------------------------------------------------------------ foot
+FOOT = Placed(375, 632, 680, 800)
+FOOT_OUTLINE = [(440, 1040), (650, 1040), (640, 560), (660, 420), (640, 300), (560, 240), (380, 228), (220, 222),
+                (160, 232), (110, 280), (95, 340), (100, 392), (140, 422), (250, 472), (380, 500), (445, 560)]
+NAILS = [(186.999985, 259), (155.000015, 294), (138, 320), (123, 349), (119, 376)]
+
+
+@pic("Zuli_TwigStick_leg.png", FOOT.w, FOOT.h)
+def foot():
+    out = [S.path(S.smooth([FOOT.svg(p) for p in FOOT_OUTLINE]), "skin", sw=6)]
+    for (x, y), r in zip(NAILS, (30, 24, 22, 20, 18)):
+        out.append(S.circle(*FOOT.svg((x - 8, y)), r, "skin", sw=4))
+    out.append(S.rect(*FOOT.svg((430, 1040)), 230, 60, "#5CCB5F", rx=10))
+    return out
+
+
+NAIL_COLS = ["#FF5A5F", "#FF9F1C", "#FFD23F", "#5CCB5F", "#3FA9F5"]
+for _k, _r in enumerate((15, 12, 11, 10, 9)):
+    add("Zuli_TwigStick_Nail_%d.png" % (_k + 1), 2 * _r + 8, 2 * _r + 8,
+        (lambda r, col: lambda: [S.ellipse(r + 4, r + 4, r, r * 0.85, col, sw=3), S.shine(r, r - 1, r * 0.35, r * 0.2)])(
+            _r, NAIL_COLS[_k]))
+
+# ------------------------------------------------------------ x-ray leg
+XR = Placed(403.073029, 558.899109, 300, 900)
+
+
+@pic("Zuli_LegView_leg_Back.png", 320, 860)
+def xray_leg():
+    return [S.path("M40 0 L280 0 Q290 300 250 430 Q240 700 220 760 Q300 790 300 840 L60 850 Q50 700 70 430 "
+                   "Q30 300 40 0 Z", "#9ED8FF", stroke="#5AAFE0", sw=5, opacity=0.55)]
+
+
+@pic("Zuli_LegView_lag_skeletal.png", XR.w, XR.h)
+def skeleton():
+    def bone(p, q, w):
+        return [S.stroke_path(XR.d([p, q]), "#C9CDBE", sw=w + 8), S.stroke_path(XR.d([p, q]), "bone", sw=w)]
+    out = bone((400, 1000), (402, 730), 56)
+    out += [S.circle(*XR.svg((382, 724)), 34, "bone", stroke="#C9CDBE"), S.circle(*XR.svg((424, 724)), 34, "bone",
+                                                                                  stroke="#C9CDBE")]
+    out += [S.ellipse(*XR.svg((404, 700)), 26, 18, "#FFFDF2", stroke="#C9CDBE", sw=4)]
+    out += [S.circle(*XR.svg((392, 282)), 26, "bone", stroke="#C9CDBE"), S.circle(*XR.svg((420, 282)), 26, "bone",
+                                                                                  stroke="#C9CDBE")]
+    for k in range(5):
+        out += bone((300 + k * 26, 240), (240 + k * 22, 130), 14)
+    return out
+
+
+def bone_piece(upper):
+    def draw():
+        w, h = 60, 200
+        if upper:    # hangs from its top; jagged break at the bottom
+            d = "M8 0 L52 0 L52 180 L42 196 L32 184 L22 198 L8 186 Z"
+        else:        # stands on its bottom; jagged break at the top
+            d = "M8 200 L52 200 L52 18 L40 4 L30 16 L20 2 L8 14 Z"
+        return [S.path(d, "bone", stroke="#C9CDBE", sw=5), S.line(30, 30 if upper else 60, 30, 150 if upper else 180,
+                                                                    "#E6E1CF", sw=6)]
+    return draw
+
+
+add("Zuli_LegView_crack_up_part.png", 60, 200, bone_piece(True))
+add("Zuli_LegView_crack_dwon_part.png", 60, 200, bone_piece(False))
+
+
+@pic("Zuli_LegView_plaster.png", 320, 460)
+def plaster():
+    # the cast wraps the shin at x = 402; the sprite is centred at (462, 663)
+    out = [S.rect(25, 10, 170, 440, "white", rx=40, stroke="#B9C7D6", sw=6)]
+    for k in range(6):
+        out.append(S.line(30, 60 + k * 70, 190, 40 + k * 70, "#E3ECF5", sw=5))
+    out += [S.star(70, 330, 18, "#FFD23F"), S.circle(150, 120, 12, "#8FD3FF", stroke="none")]
+    return out
+
+
+add("Zuli_LegView_heart.png", 70, 62, lambda: [S.heart(35, 30, 26, "#FF5A5F")])
+
+
+@pic("love.png", 96, 62)
+def kiss():
+    return [S.path("M8 28 Q26 4 48 20 Q70 4 88 28 Q70 40 48 32 Q26 40 8 28 Z", "#FF4D7A", stroke="none", opacity=0.9),
+            S.path("M10 32 Q30 58 48 50 Q66 58 86 32 Q66 40 48 36 Q30 40 10 32 Z", "#E6306A", stroke="none",
+                   opacity=0.9)]
+
+
+add("Zuli_Leg_arrow.png", 120, 70, lambda: [S.poly([(6, 35), (56, 6), (56, 22), (112, 22), (112, 48), (56, 48),
+                                                     (56, 64)], "#FFD23F", sw=5)])
+
+# ------------------------------------------------------------ red eye
+EYE_W, EYE_H = 420, 280
+ALMOND = "M60 140 Q210 20 360 140 Q210 260 60 140 Z"
+
+
+@pic("Zuli_Redeye_backgrounds.png", EYE_W, EYE_H)
+def eye_bg():
+    return [S.rect(10, 10, 400, 260, "skin", rx=120, stroke="none"),
+            S.path("M40 70 Q210 -10 380 70", "none", stroke="hair_dark", sw=16),
+            S.path(ALMOND, "white", stroke="#E29B72", sw=6)]
+
+
+add("Zuli_Red_read.png", EYE_W, EYE_H, lambda: [S.path(ALMOND, "#FF4D4D", stroke="none", opacity=0.55)])
+add("Zuli_Red_eye_boll.png", EYE_W, EYE_H, lambda: [S.circle(210, 140, 62, "#4DA3F5", stroke="#2D6FB8", sw=5),
+                                                     S.circle(210, 140, 30, "#2A2A33", stroke="none"),
+                                                     S.circle(228, 120, 12, "white", stroke="none")])
+
+
+@pic("Zuli_Red_eye_lash.png", EYE_W, EYE_H)
+def eye_lash():
+    out = [S.stroke_path("M56 142 Q210 18 364 142", "#4A3428", sw=8)]
+    for k in range(7):
+        t = (k + 1) / 8.0
+        x = 56 + 308 * t
+        y = 142 - 4 * 124 * t * (1 - t) * 0.96
+        out.append(S.line(x, y, x + (k - 3) * 6, y - 28, "#4A3428", sw=5))
+    return out
+
+
+@pic("Zuli_Red_line_injuries.png", EYE_W, EYE_H)
+def eye_veins():
+    out = []
+    for d in ("M70 140 Q110 130 140 150", "M100 110 Q130 120 150 110", "M350 140 Q310 150 280 130",
+              "M320 110 Q290 120 270 112", "M110 170 Q140 160 160 172", "M310 172 Q280 160 262 170"):
+        out.append(S.stroke_path(d, "#E0262E", sw=3.5))
+    return out
+
+
+BLINK = [0, 0.2, 0.45, 0.7, 0.9, 1.0, 0.9, 0.7, 0.45, 0.2, 0]
+
+
+def blink(k):
+    def draw():
+        cover = BLINK[k]
+        ox, oy = 15, -3     # this sprite is centred at (409, 781), the eye at (424, 778)
+        out = []
+        if cover > 0:
+            ctrl = 140 + cover * 132
+            out.append(S.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+                S.fmt(56 + ox), S.fmt(140 + oy), S.fmt(210 + ox), S.fmt(10 + oy), S.fmt(364 + ox), S.fmt(140 + oy),
+                S.fmt(210 + ox), S.fmt(ctrl + oy), S.fmt(56 + ox), S.fmt(140 + oy)), "skin",
+                stroke="#E29B72", sw=6))
+            if cover >= 1:
+                out.append(S.stroke_path("M%s %s Q%s %s %s %s" % (S.fmt(60 + ox), S.fmt(140 + oy), S.fmt(210 + ox),
+                                                                 S.fmt(210 + oy), S.fmt(360 + ox), S.fmt(140 + oy)),
+                                         "#4A3428", sw=7))
+        return out
+    return draw
+
+
+for _k in range(11):
+    add("eye_ani_%d.png" % (_k + 1), EYE_W, EYE_H, blink(_k))
+
+
+def drop_bottle(squeezed):
+    def draw():
+        g = [S.rect(40, 90, 70 - (10 if squeezed else 0), 150, "#FFFFFF", rx=20, stroke="#9FB3C8", sw=5),
+             S.rect(46, 130, 58 - (10 if squeezed else 0), 60, "#3FA9F5", rx=8, stroke="none"),
+             S.poly([(48, 92), (102 - (10 if squeezed else 0), 92), (80, 30), (70, 30)], "#FFFFFF", stroke="#9FB3C8",
+                    sw=5),
+             S.rect(68, 14, 14, 20, "#FF5A5F", rx=4, stroke="none")]
+        if squeezed:
+            g.append(S.path("M75 -8 Q84 6 75 12 Q66 6 75 -8 Z", "#8FD3FF", stroke="#3FA9F5", sw=2))
+        return [S.g(g, "translate(30 24) rotate(20 75 130)")]
+    return draw
+
+
+add("Zuli_Red_eye_drops1.png", 150, 260, drop_bottle(False))
+add("Zuli_Red_eye_drops2.png", 150, 260, drop_bottle(True))
