@@ -1,0 +1,178 @@
+// The JNI library in a real JVM: javac builds the Java side, java drives the library.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;  // exit code, -1 when killed or not started
+    std::string output;
+};
+
+// Runs argv (no shell), collecting stdout and stderr; kills it after `limitSeconds`.
+ProgramRun runProgram(const std::vector<std::string>& argv, int limitSeconds = 120) {
+    ProgramRun run;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        dup2(pipeFds[1], STDERR_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+    char buffer[4096];
+    bool killed = false;
+    for (;;) {
+        pollfd p{pipeFds[0], POLLIN, 0};
+        const int ready = poll(&p, 1, 200);
+        if (ready > 0) {
+            const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            run.output.append(buffer, static_cast<size_t>(n));
+        }
+        if (!killed && std::chrono::steady_clock::now() > giveUp) {
+            kill(pid, SIGKILL);
+            killed = true;
+        }
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = (!killed && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::vector<std::string> javaFiles(const fs::path& root) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.path().extension() == ".java") files.push_back(entry.path().string());
+    return files;
+}
+
+// "step CALLS a,b" and "step STATE {...}" lines by step.
+struct Report {
+    std::map<std::string, std::string> calls;
+    std::map<std::string, std::string> state;
+    bool done = false;
+};
+
+Report parse(const std::string& output) {
+    Report report;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line == "DONE") report.done = true;
+        const size_t space = line.find(' ');
+        if (space == std::string::npos) continue;
+        const std::string step = line.substr(0, space);
+        const std::string rest = line.substr(space + 1);
+        if (rest.rfind("CALLS", 0) == 0) report.calls[step] = rest.size() > 6 ? rest.substr(6) : "";
+        if (rest.rfind("STATE ", 0) == 0) report.state[step] = rest.substr(6);
+    }
+    return report;
+}
+
+class JvmLoadsTheLibrary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        work_ = fs::temp_directory_path() / ("wellbo-jni-" + std::to_string(getpid()));
+        fs::remove_all(work_);
+        fs::create_directories(work_ / "data");
+    }
+    void TearDown() override { fs::remove_all(work_); }
+
+    // Compiles the Java side (with the recording activity, or with one that has no methods)
+    // and runs the check program; returns its report.
+    Report compileAndRun(bool bareActivity) {
+        const fs::path sources = WELLBO_JAVA_SOURCES;
+        const fs::path classes = work_ / "classes";
+        std::vector<std::string> javac = {WELLBO_JAVAC, "-d", classes.string()};
+        for (const std::string& file : javaFiles(sources / "java")) {
+            if (bareActivity && file.find("wellbogame") != std::string::npos) continue;
+            javac.push_back(file);
+        }
+        if (bareActivity)
+            for (const std::string& file : javaFiles(sources / "java-bare")) javac.push_back(file);
+        const ProgramRun compiled = runProgram(javac);
+        EXPECT_EQ(compiled.status, 0) << compiled.output;
+
+        const ProgramRun run = runProgram({WELLBO_JAVA, "-Xcheck:jni", "-cp", classes.string(), "test.JniGameCheck",
+                                    WELLBO_JNI_LIBRARY, WELLBO_TEST_ASSETS, (work_ / "data").string()});
+        output_ = run.output;
+        EXPECT_EQ(run.status, 0) << run.output;
+        return parse(run.output);
+    }
+
+    fs::path work_;
+    std::string output_;
+};
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(JvmLoadsTheLibrary, StartsTheGame_CallsJava_TakesZoomReportsFromAnyThread) {
+    const Report r = compileAndRun(false);
+    ASSERT_TRUE(r.done) << output_;
+
+    // The title's first frames: more-games button, then the main-screen flag (written first).
+    EXPECT_EQ(r.calls.at("start"), "showMore,mainScreenTrue");
+    const std::string& start = r.state.at("start");
+    EXPECT_TRUE(has(start, "\"iplus\":131,")) << start;
+    EXPECT_TRUE(has(start, "\"ScaleingRatio\":0.8,")) << start;
+    EXPECT_TRUE(has(start, "\"IsIphone\":1,")) << start;
+    EXPECT_TRUE(has(start, "\"isMainScreen\":true")) << start;
+    EXPECT_TRUE(has(start, "\"TotalCoins\":800")) << start;
+    EXPECT_TRUE(has(start, "\"isGameLaunchFirstTime\":true")) << start;
+
+    // "92" asks for 95 % of the height.
+    const std::string& zoomed = r.state.at("zoom92");
+    EXPECT_TRUE(has(zoomed, "\"ScalePixels\":95,")) << zoomed;
+    EXPECT_TRUE(has(zoomed, "\"IsScaleWithAnimation\":true,")) << zoomed;
+    EXPECT_TRUE(has(zoomed, "\"isscaleInit\":1,")) << zoomed;
+
+    // Garbage reads as 0: a request for 3 %.
+    EXPECT_TRUE(has(r.state.at("garbage"), "\"ScalePixels\":3,")) << r.state.at("garbage");
+
+    // The back key on the title hands over to the Java side.
+    EXPECT_EQ(r.calls.at("back"), "showMore,mainScreenTrue,getInstance");
+    // A re-created drawing context runs no game code.
+    EXPECT_EQ(r.calls.at("reinit"), r.calls.at("back"));
+    EXPECT_EQ(r.state.at("reinit"), r.state.at("back"));
+}
+
+TEST_F(JvmLoadsTheLibrary, MissingJavaMethodsAreSkippedWithTheirExceptionsCleared) {
+    const Report r = compileAndRun(true);
+    // A pending exception would have surfaced in Java when nativeInit returned.
+    ASSERT_TRUE(r.done) << output_;
+    EXPECT_EQ(r.calls.at("back"), "");
+    EXPECT_TRUE(has(output_, "JNI: com/orvane/wellbogame/Wellbo.showMore()Lcom/orvane/wellbogame/Wellbo; not found, skipped"))
+        << output_;
+    EXPECT_TRUE(has(output_, "getInstance()Lcom/orvane/wellbogame/Wellbo; not found, skipped")) << output_;
+    EXPECT_FALSE(has(output_, "Exception in thread")) << output_;
+    EXPECT_TRUE(has(r.state.at("start"), "\"isMainScreen\":true")) << "the flag is written even so";
+}
+
+}  // namespace
