@@ -13,8 +13,15 @@ namespace eng {
 
 namespace {
 
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+}  // namespace
+
 // The asset folder: the environment wins (tests, installed runs), then the build's own.
-std::string defaultAssetFolder() {
+std::string FileUtils::defaultSearchPath() {
     if (const char* env = std::getenv("WELLBO_ASSET_DIR"); env && *env) {
         return env;
     }
@@ -25,17 +32,10 @@ std::string defaultAssetFolder() {
 #endif
 }
 
-bool isRegularFile(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_regular_file(path, ec);
-}
-
-}  // namespace
-
 FileUtils& FileUtils::instance() {
     static FileUtils* files = [] {
         auto* f = new FileUtils();
-        const std::string folder = defaultAssetFolder();
+        const std::string folder = defaultSearchPath();
         if (!folder.empty()) {
             f->addSearchPath(folder);
         }

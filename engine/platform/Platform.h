@@ -24,6 +24,8 @@ public:
     // Contents of an asset (or of a full path); empty with ok=false when unreadable.
     std::vector<uint8_t> readData(const std::string& nameOrPath, bool* ok = nullptr) const;
     std::string readText(const std::string& nameOrPath, bool* ok = nullptr) const;
+    // The folder searched from the start: $WELLBO_ASSET_DIR, else the build's asset folder.
+    static std::string defaultSearchPath();
     // A writable folder for the settings store and the like.
     void setWritablePath(const std::string& folder) { writable_ = folder; }
     const std::string& writablePath() const { return writable_; }

@@ -99,18 +99,16 @@ TEST_F(FileUtilsTest, FindsAssetsByBareNameFirstFolderWins) {
     EXPECT_EQ(files.readText((root / "two" / "other button.mp3").string()), "second");
 }
 
-TEST(FileUtils, DefaultFolderComesFromTheEnvironment) {
-    const char* dir = std::getenv("WELLBO_ASSET_DIR");
-    if (!dir || !fs::is_directory(dir)) {
-        GTEST_SKIP() << "WELLBO_ASSET_DIR not set";
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-        if (entry.is_regular_file()) {
-            const std::string name = entry.path().filename().string();
-            EXPECT_FALSE(FileUtils::instance().fullPathFor(name).empty()) << name;
-            break;
-        }
-    }
+TEST(FileUtils, DefaultFolderComesFromTheEnvironmentElseTheBuild) {
+    const char* old = std::getenv("WELLBO_ASSET_DIR");
+    const std::string saved = old ? old : "";
+    ::setenv("WELLBO_ASSET_DIR", "/some/assets", 1);
+    EXPECT_EQ(FileUtils::defaultSearchPath(), "/some/assets");
+    ::unsetenv("WELLBO_ASSET_DIR");
+    const std::string built = FileUtils::defaultSearchPath();
+    EXPECT_FALSE(built.empty());
+    EXPECT_NE(built, "/some/assets");
+    if (old) ::setenv("WELLBO_ASSET_DIR", saved.c_str(), 1);
 }
 
 TEST(Device, LanguageAndOpenURLThroughTheHandler) {
