@@ -1,10 +1,13 @@
 #include "engine/services/Plist.h"
 
 #include "engine/platform/Platform.h"
+#include "engine/services/PlistInputCheck.h"
 
 #include <plist/plist.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <limits>
 
 namespace eng {
@@ -90,15 +93,13 @@ PlistValue convertScalar(plist_t node) {
             plist_get_real_val(node, &value);
             return PlistValue::makeReal(value);
         }
-        case PLIST_STRING:
-        case PLIST_KEY: {
-            char* text = nullptr;
-            if (plist_get_node_type(node) == PLIST_STRING) {
-                plist_get_string_val(node, &text);
-            } else {
-                plist_get_key_val(node, &text);
-            }
-            return PlistValue::makeString(takeString(text));
+        case PLIST_STRING: {
+            // plist_get_string_val asserts on a string with a NUL byte in it, and the length
+            // libplist reports may exceed the decoded text: read up to the first NUL.
+            uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            return PlistValue::makeString(text ? std::string(text, ::strnlen(text, length))
+                                               : std::string());
         }
         case PLIST_DATA: {
             uint64_t length = 0;
@@ -139,6 +140,11 @@ PlistValue Plist::parse(const uint8_t* bytes, size_t length, std::string* error)
     }
     if (length > std::numeric_limits<uint32_t>::max()) {
         setError(error, "property list too large");
+        return {};
+    }
+    std::string problem = PlistInputCheck::problem(bytes, length, kMaxDepth);
+    if (!problem.empty()) {
+        setError(error, problem);
         return {};
     }
     // libplist's text parser expects a terminated buffer; give it one.

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -121,6 +122,7 @@ SettingsFile::Failure SettingsFile::checkIntegrity(std::string& why) {
         if (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0) {
             why = std::string("integrity check failed: ") +
                   (verdict ? reinterpret_cast<const char*>(verdict) : "no answer");
+            std::replace(why.begin(), why.end(), '\n', ' ');  // one log line
             failure = Failure::Corrupt;
         }
     }

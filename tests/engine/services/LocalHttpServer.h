@@ -1,0 +1,50 @@
+#pragma once
+// A tiny HTTP server on 127.0.0.1 for the client's tests. Each accepted connection's request
+// head is read and handed to the reply function; an empty reply keeps the connection open and
+// silent until the server stops (a peer that never answers).
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace eng::test {
+
+class LocalHttpServer {
+public:
+    // Gets the request line ("GET /path HTTP/1.1"); returns the raw answer or "" for silence.
+    using Reply = std::function<std::string(const std::string& requestLine)>;
+
+    explicit LocalHttpServer(Reply reply);
+    ~LocalHttpServer();  // stop()
+    void stop();
+
+    int port() const { return port_; }
+    std::string url(const std::string& path) const;
+    int requestCount() const { return requests_.load(); }
+    std::vector<std::string> requestLines() const;
+
+    // A whole answer with the given status, extra header lines and body.
+    static std::string answer(int status, const std::string& body,
+                              const std::string& extraHeaders = {});
+    // A port on 127.0.0.1 where nothing listens.
+    static int unusedPort();
+
+private:
+    void serve();
+    void handle(int connection);
+
+    Reply reply_;
+    int listener_ = -1;
+    int wake_[2] = {-1, -1};
+    int port_ = 0;
+    std::atomic<int> requests_{0};
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+    std::vector<int> silent_;  // server thread only
+    std::thread thread_;
+};
+
+}  // namespace eng::test
