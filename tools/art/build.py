@@ -26,6 +26,7 @@ import shapes  # noqa: E402
 import svgkit  # noqa: E402
 import pictures  # noqa: E402,F401  (registers everything)
 import contact  # noqa: E402
+import checks  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(HERE))
 SHAPE_FILES = ("BrainShape.plist", "LegBandaidViewSergery.plist", "Stomach_Puzzle.plist",
@@ -111,6 +112,12 @@ def main():
         bodies = registry.BODIES.get(sf, {})
         if write_if_changed(os.path.join(args.out_data, sf), shapes.plist_text(bodies)):
             changed_shapes += 1
+
+    problems = checks.run()
+    for p in problems:
+        print("art: shape check: " + p, file=sys.stderr)
+    if problems:
+        sys.exit(1)
 
     sheets = 0
     if not args.no_sheet and (jobs or not os.path.exists(os.path.join(args.work, "contact_1.png"))):

@@ -55,7 +55,7 @@ def _t_match(cx, cy):
 
 
 def _t_cycle(cx, cy):
-    return [S.g(_rider(), "translate(%s %s) scale(0.85)" % (S.fmt(cx - 72), S.fmt(cy - 80)))]
+    return [S.g(_rider(True), "translate(%s %s) scale(0.8)" % (S.fmt(cx - 68), S.fmt(cy - 86)))]
 
 
 def _t_balloon(cx, cy):
@@ -337,9 +337,15 @@ def road():
     return out
 
 
-def _rider():
-    # bike frame and child; the wheels are separate sprites at (49, 170) and (128, 170)
-    out = [S.stroke_path("M49 170 L88 120 L128 170 M88 120 L70 80 M110 95 L128 170 M60 80 L80 80", "#FF5A5F", sw=8),
+def _tyre(cx, cy):
+    return [S.circle(cx, cy, 32, "#3A3A44", sw=4), S.circle(cx, cy, 20, "#B8C2CC", stroke="#5A5A66", sw=3)] + \
+        [S.line(cx, cy, cx + 20 * math.cos(a), cy + 20 * math.sin(a), "#5A5A66", sw=3) for a in (0, 1.57, 3.14, 4.71)]
+
+
+def _rider(wheels=False):
+    # bike frame and child; in the game the wheels are separate sprites at (49, 170) and (128, 170)
+    out = (_tyre(49, 170) + _tyre(128, 170)) if wheels else []
+    out += [S.stroke_path("M49 170 L88 120 L128 170 M88 120 L70 80 M110 95 L128 170 M60 80 L80 80", "#FF5A5F", sw=8),
            S.stroke_path("M104 92 L118 84", "#4A4A5A", sw=6),
            S.path("M66 90 Q60 50 80 40 Q100 50 100 90 Z", "#3FA9F5"),
            S.stroke_path("M84 60 L112 88", "skin", sw=12), S.stroke_path("M74 88 L92 126", "#2D4E8A", sw=12)]
@@ -349,9 +355,7 @@ def _rider():
 
 
 add("char_ani_1.png", 170, 180, _rider)
-add("tyre.png", 72, 72, lambda: [S.circle(36, 36, 32, "#3A3A44", sw=4), S.circle(36, 36, 20, "#B8C2CC", stroke="#5A5A66",
-                                                                                       sw=3)] +
-    [S.line(36, 36, 36 + 20 * math.cos(a), 36 + 20 * math.sin(a), "#5A5A66", sw=3) for a in (0, 1.57, 3.14, 4.71)])
+add("tyre.png", 72, 72, lambda: _tyre(36, 36))
 add("L10_Up.png", 130, 130, lambda: I.round_button(130, 130, "#5CCB5F", "up"))
 add("L10_Down.png", 130, 130, lambda: I.round_button(130, 130, "#FF9F1C", "down"))
 
@@ -432,7 +436,7 @@ def _hint_jelly():
 
 
 def _hint_bike():
-    out = [S.g(_rider(), "translate(120 140) scale(1.3)")] + [S.g(hurdle(1)(), "translate(430 200) scale(1.2)")]
+    out = [S.g(_rider(True), "translate(120 110) scale(1.3)")] + [S.g(hurdle(1)(), "translate(430 200) scale(1.2)")]
     out += [S.g(I.round_button(100, 100, "#5CCB5F", "up"), "translate(40 350) scale(0.9)"),
             S.g(I.round_button(100, 100, "#FF9F1C", "down"), "translate(470 350) scale(0.9)")]
     return out
