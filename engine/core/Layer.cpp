@@ -56,6 +56,10 @@ void Layer::setKeypadEnabled(bool enabled) {
         return;
     }
     keypadEnabled_ = enabled;
+    if (enabled) {
+        static unsigned long enableCount = 0;
+        keypadOrder_ = ++enableCount;
+    }
     if (!isRunning()) {
         return;
     }

@@ -28,9 +28,12 @@ public:
     virtual void touchesEnded(const TouchList& touches);
     virtual void touchesCancelled(const TouchList& touches);
 
-    // Back key: every enabled layer gets each press, in the order they enabled it.
+    // Back key: every enabled layer gets each press, in the order they enabled it (kept when
+    // the layer leaves the running scene and comes back, say under a pushed scene).
     void setKeypadEnabled(bool enabled);
     bool isKeypadEnabled() const { return keypadEnabled_; }
+    // When this layer last turned the back key on, on a process-wide count.
+    unsigned long keypadEnableOrder() const { return keypadOrder_; }
     virtual void keyBackClicked();
 
     void setAccelerometerEnabled(bool enabled);
@@ -51,6 +54,7 @@ private:
     bool touchEnabled_ = false;
     bool keypadEnabled_ = false;
     bool accelerometerEnabled_ = false;
+    unsigned long keypadOrder_ = 0;
 };
 
 }  // namespace eng

@@ -7,9 +7,14 @@
 namespace eng {
 
 void KeypadDispatcher::addListener(Layer* layer) {
-    if (layer && std::find(listeners_.begin(), listeners_.end(), layer) == listeners_.end()) {
-        listeners_.push_back(layer);
+    if (!layer || std::find(listeners_.begin(), listeners_.end(), layer) != listeners_.end()) {
+        return;
     }
+    // Sorted by when each layer turned the key on, not by when it entered the scene.
+    auto at = std::upper_bound(listeners_.begin(), listeners_.end(), layer, [](const Layer* a, const Layer* b) {
+        return a->keypadEnableOrder() < b->keypadEnableOrder();
+    });
+    listeners_.insert(at, layer);
 }
 
 void KeypadDispatcher::removeListener(Layer* layer) {

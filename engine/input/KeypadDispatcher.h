@@ -1,6 +1,6 @@
 #pragma once
-// The back key: every listening layer receives each press in the order it started listening;
-// none swallows it. A layer that stops listening during a dispatch gets no further call.
+// The back key: every listening layer receives each press in the order it started listening
+// (Layer::keypadEnableOrder); none swallows it. A layer that stops listening during a dispatch gets no further call.
 
 #include <vector>
 

@@ -137,6 +137,31 @@ TEST(Director, BackKeyGoesToListenersInEnablingOrderAndSkipsRemovedOnes) {
     EXPECT_EQ(got, (Lines{"c back"}));
 }
 
+TEST(Director, BackKeyOrderIsTheEnablingOrderEvenAfterAPushAndPop) {
+    Harness h;
+    Lines got;
+    Layer* root = Layer::create();
+    RecordingLayer* popup = RecordingLayer::create(&got, "popup");
+    RecordingLayer* screen = RecordingLayer::create(&got, "screen");
+    screen->setKeypadEnabled(true);  // enabled first, though it enters after the popup
+    popup->setKeypadEnabled(true);
+    root->addChild(popup, -1);  // enters the scene first
+    root->addChild(screen, 0);
+    h.run(sceneWith(root));
+    h.back();
+    EXPECT_EQ(got, (Lines{"screen back", "popup back"}));
+
+    Director::instance().pushScene(sceneWith(Layer::create()));
+    h.step();
+    got.clear();
+    h.back();
+    EXPECT_TRUE(got.empty());  // the scene below hears nothing while covered
+    Director::instance().popScene();
+    h.step();
+    h.back();
+    EXPECT_EQ(got, (Lines{"screen back", "popup back"}));
+}
+
 TEST(Director, AccelerometerReachesEnabledLayersOnly) {
     Harness h;
     Lines got;
