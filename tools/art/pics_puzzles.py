@@ -253,6 +253,24 @@ EAR = [(470, 690), (545, 672), (595, 612), (608, 520), (590, 420), (600, 330), (
 EAR_BANDS = {1: (100, 297), 2: (297, 486), 3: (486, 700)}
 
 
+def _spline(points, per=4):
+    """Points along the closed Catmull-Rom curve through `points` (the curve
+    the drawing uses), so the clipped pieces and their outlines are round."""
+    out = []
+    n = len(points)
+    for i in range(n):
+        p0, p1, p2, p3 = points[i - 1], points[i], points[(i + 1) % n], points[(i + 2) % n]
+        for k in range(per):
+            t = k / float(per)
+            t2, t3 = t * t, t * t * t
+            out.append(tuple(0.5 * ((2 * p1[j]) + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t2
+                                    + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t3) for j in (0, 1)))
+    return out
+
+
+EAR_SMOOTH = _spline(EAR)
+
+
 def clip_band(poly, y0, y1):
     def clip(pts, keep, ix):
         out = []
@@ -275,7 +293,7 @@ def clip_band(poly, y0, y1):
 
 def ear_piece(n, outline):
     tx, ty = EAR_TARGETS[n]
-    band = clip_band(EAR, *EAR_BANDS[n])
+    band = clip_band(EAR_SMOOTH, *EAR_BANDS[n])
     hw = max(abs(x - tx) for x, _ in band) + 8
     hh = max(abs(y - ty) for _, y in band) + 8
     w, h = int(2 * hw), int(2 * hh)
@@ -296,9 +314,9 @@ def ear_piece(n, outline):
         art = [S.path(S.smooth(full), "skin", sw=5),
                S.stroke_path(S.smooth(inner, closed=False), "skin_dark", sw=12),
                S.stroke_path(S.smooth(inner, closed=False), "#F7C6A3", sw=5)]
-        return [S.g(art, clip=cid),
-                S.stroke_path("M" + " L".join("%s %s" % (S.fmt(x), S.fmt(y)) for x, y in clip_pts) + " Z",
-                              S.darker("skin"), sw=4)], [S.clip_path(cid, [S.poly(clip_pts, "black", stroke="none")])]
+        art.append(S.stroke_path("M" + " L".join("%s %s" % (S.fmt(x), S.fmt(y)) for x, y in clip_pts) + " Z",
+                                 S.darker("skin"), sw=6))
+        return [S.g(art, clip=cid)], [S.clip_path(cid, [S.poly(clip_pts, "black", stroke="none")])]
     if outline:
         add("Zuli_Earview_Object_%d.png" % n, w, h, draw)
     else:

@@ -90,8 +90,26 @@ def main():
     os.makedirs(a.work, exist_ok=True)
     import screens  # treatment and mini-game screens
     SCREENS.update(screens.MORE)
-    for name in a.screens or sorted(SCREENS):
+    names = a.screens or sorted(SCREENS)
+    for name in names:
         compose(SCREENS[name], os.path.join(a.work, "preview_%s.png" % name), a.work)
+    montage(names, a.work)
+
+
+def montage(names, work):
+    """All previews of this run side by side at half size, four to a row."""
+    parts = []
+    for i, n in enumerate(names):
+        with open(os.path.join(work, "preview_%s.png" % n), "rb") as f:
+            d = base64.b64encode(f.read()).decode("ascii")
+        parts.append('<image x="%d" y="%d" width="384" height="512" xlink:href="data:image/png;base64,%s"/>'
+                     % ((i % 4) * 388, (i // 4) * 516, d))
+    rows = (len(names) + 3) // 4
+    svg = os.path.join(work, "preview_montage.svg")
+    with open(svg, "w") as f:
+        f.write(S.doc(min(4, len(names)) * 388, rows * 516, parts))
+    subprocess.run(["rsvg-convert", "-o", svg[:-4] + ".png", svg], check=True)
+    os.remove(svg)
 
 
 if __name__ == "__main__":
