@@ -120,7 +120,10 @@ def main():
         sys.exit(1)
 
     sheets = 0
-    if not args.no_sheet and (jobs or not os.path.exists(os.path.join(args.work, "contact_1.png"))):
+    sheet = os.path.join(args.work, "contact_1.png")
+    stale = not os.path.exists(sheet) or any(
+        os.path.getmtime(os.path.join(args.out_images, n)) > os.path.getmtime(sheet) for n in registry.PICTURES)
+    if not args.no_sheet and (jobs or stale):
         sheets = contact.build(sorted(registry.PICTURES), args.out_images, args.work, args.jobs)
     print("art: %d of %d pictures rendered, %d shape files written, %d contact pages, %.1f s"
           % (len(jobs), len(registry.PICTURES), changed_shapes, sheets, time.time() - t0))
