@@ -72,6 +72,47 @@ void BM_DirectorStep200Actions(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectorStep200Actions)->Unit(benchmark::kMicrosecond);
 
+// Timers instead of actions: each node has an every-frame timer, a half-second timer and an
+// update, so the scheduler's steady frame is measured (and its allocations counted) too.
+class Ticker : public eng::Node {
+public:
+    static Ticker* create() {
+        auto* t = new Ticker();
+        t->init();
+        t->autorelease();
+        return t;
+    }
+    void update(float dt) override { setRotation(getRotation() + dt * 10.0f); }
+    void tick(float dt) { setPositionX(getPositionX() + dt); }
+    void pulse(float) { setScale(getScale() > 1.0f ? 1.0f : 1.1f); }
+};
+
+void BM_DirectorStep200Timers(benchmark::State& state) {
+    eng::Harness harness;
+    eng::Scene* scene = eng::Scene::create();
+    eng::Layer* layer = eng::Layer::create();
+    scene->addChild(layer);
+    for (int i = 0; i < kNodes; ++i) {
+        Ticker* t = Ticker::create();
+        t->schedule(&Ticker::tick, 0.0f);
+        t->schedule(&Ticker::pulse, 0.5f);
+        t->scheduleUpdate();
+        layer->addChild(t);
+    }
+    harness.run(scene);
+    harness.step(120);
+    eng::Director& director = eng::Director::instance();
+    const unsigned long before = gAllocations.load();
+    for (auto _ : state) {
+        director.stepFrame(kFrame);
+    }
+    const unsigned long allocations = gAllocations.load() - before;
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["nodes"] = kNodes;
+}
+BENCHMARK(BM_DirectorStep200Timers)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
