@@ -432,8 +432,10 @@ std::string Node::className() const {
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = (status == 0 && demangled) ? demangled : mangled;
     std::free(demangled);
-    const size_t colon = name.rfind("::");
-    if (colon != std::string::npos) {
+    // Strip the namespace of the class itself, not of template arguments ("Box<eng::Node>").
+    const size_t angle = name.find('<');
+    const size_t colon = name.rfind("::", angle == std::string::npos ? std::string::npos : angle);
+    if (colon != std::string::npos && (angle == std::string::npos || colon < angle)) {
         name.erase(0, colon + 2);
     }
     return name;
