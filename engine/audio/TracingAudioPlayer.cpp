@@ -2,9 +2,8 @@
 
 #include "engine/core/Trace.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace eng {
 
@@ -16,11 +15,8 @@ TracingAudioPlayer::TracingAudioPlayer(std::unique_ptr<AudioPlayer> inner) : inn
 std::string TracingAudioPlayer::floatText(float value) {
     if (!std::isfinite(value)) return "0";  // JSON has no NaN or infinity
     char text[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value) break;
-    }
-    std::string result = text;
+    const auto written = std::to_chars(text, text + sizeof text, value);  // shortest round trip
+    std::string result(text, written.ptr);
     // Whole numbers keep a ".0" so a volume reads as the real number it is ("5.0").
     if (result.find_first_of(".e") == std::string::npos) result += ".0";
     return result;

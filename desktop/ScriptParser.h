@@ -1,0 +1,23 @@
+#pragma once
+// Reads runner scripts: one command per line, '#' starts a comment, blank lines are skipped.
+//
+//   wait S · tap X Y · down X Y · move X Y · up X Y · drag X1 Y1 X2 Y2 S · back · tilt X Y Z
+//   zoom TEXT · background · foreground · shot NAME · dump · quit
+//
+// The whole script is checked before anything runs; the first bad line gives
+// "script:LINE: what is wrong".
+
+#include "ScriptCommand.h"
+
+#include <string>
+
+class ScriptParser {
+public:
+    static bool parse(const std::string& text, Script& script, std::string& error);
+    static bool parseFile(const std::string& path, Script& script, std::string& error);
+    // The exit code of a run stopped by a bad script.
+    static constexpr int kBadScriptExitCode = 2;
+
+private:
+    static bool parseLine(const std::string& line, int number, Script& script, std::string& error);
+};

@@ -1,0 +1,110 @@
+#include "ScriptPlayer.h"
+
+#include "ScriptHost.h"
+
+#include "engine/core/Director.h"
+#include "engine/input/TouchDispatcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kFinger = 0;
+using Kind = ScriptCommand::Kind;
+
+void touch(eng::TouchPhase phase, double x, double y) {
+    eng::Director::instance().queueTouch(static_cast<int>(phase), kFinger,
+                                         eng::Vec2(static_cast<float>(x), static_cast<float>(y)));
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(Script script, ScriptHost& host, double frameInterval)
+    : script_(std::move(script)), host_(host), interval_(frameInterval > 0 ? frameInterval : 1.0 / 60.0) {}
+
+int ScriptPlayer::currentLine() const { return finished() ? 0 : script_[index_].line; }
+
+long ScriptPlayer::framesFor(double seconds) const { return std::lround(seconds / interval_); }
+
+void ScriptPlayer::finishCommand() {
+    ++index_;
+    step_ = 0;
+}
+
+ScriptPlayer::Next ScriptPlayer::nextFrame() {
+    while (!finished()) {
+        const ScriptCommand& command = script_[index_];
+        if (command.kind == Kind::Quit) {
+            index_ = script_.size();
+            return Next::Quit;
+        }
+        if (stepCommand(command)) {
+            ++step_;
+            return Next::Frame;
+        }
+        finishCommand();
+    }
+    return Next::Finished;
+}
+
+bool ScriptPlayer::stepCommand(const ScriptCommand& c) {
+    eng::Director& director = eng::Director::instance();
+    const auto& n = c.numbers;
+    switch (c.kind) {
+    case Kind::Wait:
+        return step_ < framesFor(n[0]);
+    case Kind::Tap:
+        if (step_ > 1) return false;
+        touch(step_ == 0 ? eng::TouchPhase::Began : eng::TouchPhase::Ended, n[0], n[1]);
+        return true;
+    case Kind::Down:
+    case Kind::Move:
+    case Kind::Up:
+        if (step_ > 0) return false;
+        touch(c.kind == Kind::Down ? eng::TouchPhase::Began
+                                   : c.kind == Kind::Move ? eng::TouchPhase::Moved : eng::TouchPhase::Ended,
+              n[0], n[1]);
+        return true;
+    case Kind::Drag: {
+        const long moves = std::max(1L, framesFor(n[4]));
+        if (step_ > moves + 1) return false;
+        if (step_ == 0) {
+            touch(eng::TouchPhase::Began, n[0], n[1]);
+        } else if (step_ <= moves) {
+            const double f = static_cast<double>(step_) / static_cast<double>(moves);
+            touch(eng::TouchPhase::Moved, n[0] + (n[2] - n[0]) * f, n[1] + (n[3] - n[1]) * f);
+        } else {
+            touch(eng::TouchPhase::Ended, n[2], n[3]);
+        }
+        return true;
+    }
+    case Kind::Back:
+        if (step_ > 0) return false;
+        director.queueBackKey();
+        return true;
+    case Kind::Tilt:
+        if (step_ > 0) return false;
+        director.queueAcceleration(eng::Acceleration{n[0], n[1], n[2], director.elapsedTime()});
+        return true;
+    case Kind::Zoom:
+        if (step_ > 0) return false;
+        host_.zoom(c.text);
+        return true;
+    case Kind::Background:
+        host_.enterBackground();
+        return false;
+    case Kind::Foreground:
+        host_.enterForeground();
+        return false;
+    case Kind::Shot:
+        host_.shot(c.text);
+        return false;
+    case Kind::Dump:
+        host_.dump();
+        return false;
+    case Kind::Quit:
+        return false;
+    }
+    return false;
+}

@@ -1,0 +1,93 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+RunnerOptions parsed(const std::vector<std::string>& args) {
+    RunnerOptions options;
+    std::string error;
+    EXPECT_TRUE(CommandLine::parse(args, options, error)) << error;
+    return options;
+}
+
+TEST(CommandLine, DefaultsAreAPhoneSurfaceInAWindow) {
+    RunnerOptions options = parsed({});
+    EXPECT_EQ(options.surfaceWidth, 1080);
+    EXPECT_EQ(options.surfaceHeight, 1920);
+    EXPECT_FALSE(options.headless);
+    EXPECT_FALSE(options.dumpState);
+    EXPECT_FALSE(options.frames);
+    EXPECT_FALSE(options.seed);
+    EXPECT_TRUE(options.traceFile.empty());
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    RunnerOptions o = parsed({"--surface", "768x1024", "--lang", "ru", "--data-dir", "/tmp/w", "--now",
+                              "2026-02-28 23:59:30", "--seed=42", "--headless", "--script", "s.txt", "--frames",
+                              "90", "--screenshot-dir", "shots", "--trace", "-", "--dump-state", "--asset-dir",
+                              "/a", "--demo", "--temp-data"});
+    EXPECT_EQ(o.surfaceWidth, 768);
+    EXPECT_EQ(o.surfaceHeight, 1024);
+    EXPECT_EQ(o.language, "ru");
+    EXPECT_EQ(o.dataDir, "/tmp/w");
+    EXPECT_EQ(o.now, "2026-02-28 23:59:30");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scriptFile, "s.txt");
+    EXPECT_EQ(o.frames, 90);
+    EXPECT_EQ(o.screenshotDir, "shots");
+    EXPECT_EQ(o.traceFile, "-");
+    EXPECT_TRUE(o.dumpState);
+    EXPECT_EQ(o.assetDir, "/a");
+    EXPECT_TRUE(o.demo);
+    EXPECT_TRUE(o.tempData);
+}
+
+TEST(CommandLine, FramesAndSecondsReplaceEachOther) {
+    RunnerOptions o = parsed({"--frames", "10", "--seconds", "2.5"});
+    EXPECT_FALSE(o.frames);
+    EXPECT_EQ(o.seconds, 2.5);
+    o = parsed({"--seconds", "2.5", "--frames", "10"});
+    EXPECT_EQ(o.frames, 10);
+    EXPECT_FALSE(o.seconds);
+}
+
+TEST(CommandLine, BadOptionsAreRefusedWithAReason) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--fly"}, "unknown option --fly"},
+        {{"--surface"}, "--surface needs a value"},
+        {{"--surface", "768"}, "bad value for --surface: \"768\""},
+        {{"--surface", "0x10"}, "bad value for --surface: \"0x10\""},
+        {{"--surface", "10xabc"}, "bad value for --surface: \"10xabc\""},
+        {{"--lang", "eng"}, "bad value for --lang: \"eng\""},
+        {{"--now", "2026-02-30"}, "bad value for --now: \"2026-02-30\""},
+        {{"--now", "2026-02-29 10:00:00"}, "bad value for --now: \"2026-02-29 10:00:00\""},
+        {{"--now", "yesterday"}, "bad value for --now: \"yesterday\""},
+        {{"--seed", "-1"}, "bad value for --seed: \"-1\""},
+        {{"--frames", "ten"}, "bad value for --frames: \"ten\""},
+        {{"--seconds", "-2"}, "bad value for --seconds: \"-2\""},
+        {{"--headless=yes"}, "unknown option --headless=yes"},
+    };
+    for (const auto& c : cases) {
+        RunnerOptions options;
+        std::string error;
+        EXPECT_FALSE(CommandLine::parse(c.first, options, error)) << c.second;
+        EXPECT_EQ(error, c.second);
+    }
+}
+
+TEST(CommandLine, DataFolderFollowsXdgThenHome) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = xdg ? xdg : "";
+    setenv("XDG_DATA_HOME", "/data/here", 1);
+    EXPECT_EQ(CommandLine::defaultDataDir(), "/data/here/wellbo");
+    unsetenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    EXPECT_EQ(CommandLine::defaultDataDir(), std::string(home ? home : ".") + "/.local/share/wellbo");
+    if (xdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Starts the built `wellbo` as a player or a checking tool would.
+#include "RunProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+const std::string kWellbo = WELLBO_BINARY;
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+bool hasLineEnding(const std::string& trace, const std::string& tail) {
+    for (const std::string& line : lines(trace)) {
+        if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0) return true;
+    }
+    return false;
+}
+
+class RunnerBinaryTest : public ::testing::Test {
+protected:
+    // A headless run of `script` with a fresh store; the trace goes to `trace`.
+    ProcessResult headless(const std::string& script, const std::string& trace, std::vector<std::string> extra = {}) {
+        dir_.write("run.script", script);
+        std::vector<std::string> argv = {kWellbo, "--headless", "--temp-data", "--surface", "768x1024",
+                                         "--script", dir_.file("run.script"), "--screenshot-dir", dir_.file("shots"),
+                                         "--trace", dir_.file(trace)};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        return runProcess(argv);
+    }
+
+    TempFolder dir_;
+};
+
+const char* kGameScript =
+    "wait 1\n"
+    "tap 384 512\n"
+    "drag 100 100 600 700 0.5\n"
+    "tilt 0.3 -0.2 -0.9\n"
+    "zoom 92\n"
+    "background\n"
+    "wait 0.5\n"
+    "foreground\n"
+    "wait 1\n"
+    "dump\n"
+    "back\n"
+    "wait 0.5\n";
+
+TEST_F(RunnerBinaryTest, TheSameOptionsAndScriptGiveTheSameTraceByteForByte) {
+    ProcessResult first = headless(kGameScript, "first.trace", {"--seed", "7", "--now", "2026-05-01 09:30:00"});
+    ProcessResult second = headless(kGameScript, "second.trace", {"--seed", "7", "--now", "2026-05-01 09:30:00"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::string a = dir_.read("first.trace");
+    EXPECT_GT(lines(a).size(), 5u);
+    EXPECT_EQ(a, dir_.read("second.trace"));
+}
+
+TEST_F(RunnerBinaryTest, TraceLinesCarryTimeAndEventForSceneMusicVolumeAndDump) {
+    ProcessResult run = headless(kGameScript, "game.trace");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string trace = dir_.read("game.trace");
+    for (const std::string& line : lines(trace)) {
+        EXPECT_EQ(line.rfind("{\"t\":", 0), 0u) << line;
+        EXPECT_NE(line.find(",\"ev\":\""), std::string::npos) << line;
+        EXPECT_EQ(line.back(), '}') << line;
+    }
+    EXPECT_TRUE(hasLineEnding(trace, ",\"ev\":\"scene\",\"op\":\"run\",\"layer\":\"HelloWorld\"}")) << trace;
+    EXPECT_TRUE(hasLineEnding(trace, ",\"ev\":\"music\",\"op\":\"play\",\"file\":\"MAIN SCREEN_Background .mp3\",\"loop\":true}"));
+    EXPECT_TRUE(hasLineEnding(trace, ",\"ev\":\"volume\",\"music\":0.3,\"effects\":5.0}"));
+    // background / foreground pause and resume the sound.
+    EXPECT_TRUE(hasLineEnding(trace, ",\"ev\":\"music\",\"op\":\"pause\"}"));
+    EXPECT_TRUE(hasLineEnding(trace, ",\"ev\":\"sound\",\"op\":\"resumeAll\"}"));
+    EXPECT_NE(trace.find(",\"ev\":\"dump\",\"nodes\":[{\"class\":\"Scene\","), std::string::npos);
+    EXPECT_NE(trace.find("\"world\":["), std::string::npos);
+    // Frames of 1/60 s: wait 60, tap 2, drag 32, tilt 1, zoom 1, then the paused half second
+    // adds none, and wait 60 more before the dump.
+    EXPECT_NE(trace.find("{\"t\":1.6,\"ev\":\"music\",\"op\":\"pause\"}"), std::string::npos);
+    EXPECT_NE(trace.find("{\"t\":2.6,\"ev\":\"dump\""), std::string::npos);
+}
+
+TEST_F(RunnerBinaryTest, DumpStatePrintsGlobalsStoreAndScenesAtExit) {
+    ProcessResult run = headless("wait 0.5\n", "state.trace", {"--dump-state"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto out = lines(run.out);
+    ASSERT_EQ(out.size(), 1u) << run.out;
+    const std::string& state = out[0];
+    EXPECT_EQ(state.rfind("{\"globals\":{", 0), 0u) << state;
+    EXPECT_NE(state.find("\"iplus\":"), std::string::npos) << state;
+    EXPECT_NE(state.find(",\"store\":{"), std::string::npos) << state;
+    EXPECT_NE(state.find("\"isMainScreen\":true"), std::string::npos) << state;
+    const std::string tail = ",\"scenes\":[\"HelloWorld\"]}";
+    ASSERT_GT(state.size(), tail.size());
+    EXPECT_EQ(state.substr(state.size() - tail.size()), tail) << state;
+}
+
+TEST_F(RunnerBinaryTest, ShotWritesAPngIntoTheScreenshotFolder) {
+    ProcessResult run = headless("wait 0.2\nshot first\nshot second.png\n", "shot.trace", {"--demo"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* name : {"shots/first.png", "shots/second.png"}) {
+        const std::string png = dir_.read(name);
+        ASSERT_GT(png.size(), 8u) << name;
+        EXPECT_EQ(png.substr(1, 3), "PNG") << name;
+    }
+}
+
+TEST_F(RunnerBinaryTest, DemoButtonAnswersAScriptedTap) {
+    // The button sits at (0.35, 0.1) of the 768 x 1024 design area.
+    ProcessResult run = headless("wait 0.2\ntap 269 102\nwait 0.2\n", "demo.trace", {"--demo"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string trace = dir_.read("demo.trace");
+    EXPECT_TRUE(hasLineEnding(trace, ",\"ev\":\"scene\",\"op\":\"run\",\"layer\":\"DemoScene\"}")) << trace;
+    EXPECT_TRUE(hasLineEnding(trace, ",\"ev\":\"log\",\"text\":\"demo: button tapped (1)\"}")) << trace;
+    EXPECT_TRUE(hasLineEnding(trace, ",\"ev\":\"sound\",\"op\":\"play\",\"file\":\"other button.mp3\",\"id\":1,\"loop\":false}"));
+}
+
+TEST_F(RunnerBinaryTest, QuitEndsTheRunBeforeTheRestOfTheScript) {
+    ProcessResult run = headless("wait 0.1\nquit\nshot never\n", "quit.trace", {"--demo"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(dir_.read("shots/never.png").empty());
+}
+
+TEST_F(RunnerBinaryTest, ABadScriptLineStopsTheRunWithCodeTwoBeforeAnythingRuns) {
+    ProcessResult run = headless("wait 1\ntap 1\nwait 2\n", "bad.trace");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "script:2: tap needs 2 numbers (tap X Y)\n");
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_TRUE(dir_.read("bad.trace").empty());
+}
+
+TEST_F(RunnerBinaryTest, BadOptionsStopWithCodeTwoAndTheUsage) {
+    ProcessResult run = runProcess({kWellbo, "--headless", "--surface", "wide"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.rfind("wellbo: bad value for --surface: \"wide\"\nusage: wellbo", 0), 0u) << run.err;
+}
+
+// The window runner on a virtual X display: it opens, takes a scripted tap on the demo's
+// button and quits cleanly.
+TEST_F(RunnerBinaryTest, WindowRunnerUnderXvfbTakesATapAndQuits) {
+    dir_.write("window.script", "wait 0.3\ntap 269 102\nwait 0.3\nshot window\nquit\n");
+    ProcessResult run = runProcess(
+        {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", kWellbo, "--demo", "--surface", "768x1024", "--temp-data",
+         "--script", dir_.file("window.script"), "--screenshot-dir", dir_.path(), "--trace", dir_.file("window.trace")},
+        {{"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string trace = dir_.read("window.trace");
+    EXPECT_TRUE(hasLineEnding(trace, ",\"ev\":\"log\",\"text\":\"demo: button tapped (1)\"}")) << trace;
+    EXPECT_EQ(dir_.read("window.png").substr(1, 3), "PNG");
+}
+
+}  // namespace
