@@ -62,10 +62,13 @@ private:
 
 class Plist {
 public:
-    // Parses XML (or binary) property-list bytes. On failure returns None and sets `error`.
+    // Parses XML (or binary) property-list bytes. On failure returns None and sets `error`
+    // ("malformed property list", "empty property list", "property list nested too deeply":
+    // more than 128 levels). A NUL character anywhere in a string makes the list malformed.
     static PlistValue parse(const uint8_t* bytes, size_t length, std::string* error = nullptr);
     static PlistValue parse(const std::string& text, std::string* error = nullptr);
-    // Reads an asset by name (or a full path). Missing or malformed: None, `error` set.
+    // Reads an asset by name (or a full path). Missing or malformed: None, `error` set to
+    // "missing property list: <name>" or "malformed property list: <name>", and logged.
     static PlistValue readFile(const std::string& nameOrPath, std::string* error = nullptr);
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 // Persistent booleans and 32-bit integers by key. Absent keys read false / 0.
 // flush() makes every write so far durable: a crash at any moment loses at most the writes not
-// yet flushed and never leaves the store unreadable. A corrupt store file is moved aside (with a
-// log line) and play goes on with an empty store.
+// yet flushed and never leaves the store unreadable. A corrupt store file is moved aside to
+// "<path>.corrupt-<n>" (with a log line) and play goes on with an empty store. Reads come from
+// an in-memory copy. Every set is traced as {"ev":"store",...}, every flush as {"ev":"flush"}.
+// Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +17,10 @@ class SettingsStore {
 public:
     static SettingsStore& instance();
 
-    // Opens (or creates) the store file; closes the previous one (flushing it).
+    // Opens (or creates) the store file; closes the previous one (flushing it). False when no
+    // file could be used: values are then kept in memory only (until the next open).
     bool open(const std::string& path);
+    // Flushes and closes; afterwards the store is empty and in memory only.
     void close();
     const std::string& path() const { return path_; }
 
