@@ -48,7 +48,12 @@ protected:
 class LabelBMFont : public Node {
 public:
     static LabelBMFont* create(const std::string& text, const std::string& fntFile);
+    // Lines aligned within a box `width` points wide (lines wider than the box widen it; no
+    // wrapping).
+    static LabelBMFont* create(const std::string& text, const std::string& fntFile, float width,
+                               TextAlign align);
     bool initWithText(const std::string& text, const std::string& fntFile);
+    void setAlignment(TextAlign align, float width);
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
@@ -69,6 +74,8 @@ protected:
     std::string fntFile_;
     void* font_ = nullptr;  // the parsed font, owned by the font cache
     std::vector<Glyph> glyphs_;
+    TextAlign align_ = TextAlign::Left;
+    float boxWidth_ = 0;
 };
 
 }  // namespace eng

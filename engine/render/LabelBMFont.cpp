@@ -18,7 +18,20 @@ LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fnt
     return nullptr;
 }
 
+LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile, float width,
+                                 TextAlign align) {
+    LabelBMFont* label = create(text, fntFile);
+    if (label) label->setAlignment(align, width);
+    return label;
+}
+
 LabelBMFont::~LabelBMFont() = default;
+
+void LabelBMFont::setAlignment(TextAlign align, float width) {
+    align_ = align;
+    boxWidth_ = std::max(0.0f, width);
+    layout();
+}
 
 bool LabelBMFont::initWithText(const std::string& text, const std::string& fntFile) {
     if (!Node::init()) {
@@ -48,14 +61,18 @@ void LabelBMFont::layout() {
         return;
     }
     // First in top-down pixel rows as the file gives them, then flipped to points (y up).
-    struct Placed { int page; Rect src; float x, top; };
+    struct Placed { int page; Rect src; float x, top; int line; };
     std::vector<Placed> placed;
-    float x = 0, top = 0, width = 0;
+    std::vector<float> lineWidths;
+    float x = 0, top = 0, width = 0, lineWidth = 0;
     int lines = 1;
     char32_t previous = 0;
     for (char32_t c : decodeUtf8(text_)) {
         if (c == '\n') {
-            width = std::max(width, x);
+            lineWidth = std::max(lineWidth, x);
+            lineWidths.push_back(lineWidth);
+            width = std::max(width, lineWidth);
+            lineWidth = 0;
             x = 0;
             top += font->lineHeight;
             ++lines;
@@ -69,16 +86,22 @@ void LabelBMFont::layout() {
         }
         x += font->kern(previous, c);
         if (g->src.size.width > 0 && g->src.size.height > 0) {
-            placed.push_back(Placed{g->page, g->src, x + g->xOffset, top + g->yOffset});
+            placed.push_back(Placed{g->page, g->src, x + g->xOffset, top + g->yOffset, lines - 1});
         }
-        width = std::max(width, x + g->xOffset + g->src.size.width);
+        lineWidth = std::max(lineWidth, x + g->xOffset + g->src.size.width);
         x += g->xAdvance;
         previous = c;
     }
-    width = std::max(width, x);
+    lineWidth = std::max(lineWidth, x);
+    lineWidths.push_back(lineWidth);
+    width = std::max({width, lineWidth, boxWidth_});
     const float height = font->lineHeight * static_cast<float>(lines);
     for (const Placed& p : placed) {
-        glyphs_.push_back(Glyph{p.page, p.src, Vec2(p.x, height - p.top - p.src.size.height)});
+        // Centred and right-aligned lines move over by their share of the spare width.
+        const float spare = width - lineWidths[static_cast<size_t>(p.line)];
+        const float shift = align_ == TextAlign::Center ? spare * 0.5f
+                            : align_ == TextAlign::Right ? spare : 0.0f;
+        glyphs_.push_back(Glyph{p.page, p.src, Vec2(p.x + shift, height - p.top - p.src.size.height)});
     }
     setContentSize(Size(width, height));
 }

@@ -31,6 +31,7 @@ public:
     void setTotalParticles(unsigned count);
     // Where new particles are born, in the node's space.
     void setSourcePosition(const Vec2& p);
+    Texture* getTexture() const { return texture_; }
 
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
@@ -40,6 +41,9 @@ public:
 protected:
     ParticleSystem();
     ~ParticleSystem() override;
+    // One new particle; `worldOrigin` is the emitter's origin in world points.
+    void emit(const Vec2& worldOrigin);
+    void advanceParticles(float dt);
 
     struct Config;
     struct Particle;

@@ -102,7 +102,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     std::string error;
     const PlistValue root = Plist::readFile(plistName, &error);
     if (!root.isDict() || !root["frames"].isDict()) {
-        log("SpriteFrameCache: cannot read sheet \"%s\" %s", plistName.c_str(), error.c_str());
+        if (error.empty()) {  // the reader logs missing and malformed files itself
+            log("SpriteFrameCache: \"%s\" has no frames", plistName.c_str());
+        }
         return false;
     }
     const std::string picture = sheetPictureName(plistName, root);

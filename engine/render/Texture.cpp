@@ -105,6 +105,12 @@ Texture* TextureCache::get(const std::string& name) {
     return texture;
 }
 
+Texture* TextureCache::find(const std::string& name) {
+    auto& textures = impl()->textures;
+    auto it = textures.find(name);
+    return it == textures.end() ? nullptr : it->second;
+}
+
 void TextureCache::add(const std::string& name, Texture* texture) {
     if (!texture) {
         return;

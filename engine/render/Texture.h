@@ -44,6 +44,7 @@ class TextureCache {
 public:
     static TextureCache& instance();
     Texture* get(const std::string& name);  // loads on first use, nullptr if missing
+    Texture* find(const std::string& name);  // only what is cached already, never loads
     void add(const std::string& name, Texture* texture);
     // Re-creates every backend texture (the drawing context was lost).
     void reloadAll();

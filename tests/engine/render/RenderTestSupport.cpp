@@ -45,6 +45,17 @@ void PictureFolder::quadrants(const std::string& name, int w, int h) {
     SDL_FreeSurface(s);
 }
 
+void PictureFolder::painted(const std::string& name, int w, int h, const std::vector<Patch>& patches) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    for (const Patch& p : patches) {
+        const SDL_Rect r{p.x, p.y, p.w, p.h};
+        SDL_FillRect(s, &r, SDL_MapRGBA(s->format, p.color.r, p.color.g, p.color.b, p.color.a));
+    }
+    IMG_SavePNG(s, (fs::path(path_) / name).c_str());
+    SDL_FreeSurface(s);
+}
+
 void PictureFolder::text(const std::string& name, const std::string& contents) {
     std::ofstream(fs::path(path_) / name, std::ios::binary) << contents;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 class Node;
@@ -24,6 +25,12 @@ public:
     // Four quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
     void quadrants(const std::string& name, int w, int h);
     void text(const std::string& name, const std::string& contents);
+    // A transparent w x h picture with coloured rectangles (x, y from the top left).
+    struct Patch {
+        int x, y, w, h;
+        eng::Color4B color;
+    };
+    void painted(const std::string& name, int w, int h, const std::vector<Patch>& patches);
     // Makes the files written so far findable (FileUtils indexes a folder when it is added).
     void publish();
     const std::string& path() const { return path_; }
