@@ -102,6 +102,7 @@ const std::map<std::string, bool RunnerOptions::*>& flagOptions() {
         {"--dump-state", &RunnerOptions::dumpState},
         {"--temp-data", &RunnerOptions::tempData},
         {"--demo", &RunnerOptions::demo},
+        {"--draw-always", &RunnerOptions::drawAlways},
         {"--help", &RunnerOptions::help},
         {"-h", &RunnerOptions::help},
     };
@@ -176,5 +177,6 @@ std::string CommandLine::usage() {
            "  --dump-state             at exit print the globals, the settings store and the scenes as JSON\n"
            "  --asset-dir DIR          the game's data files (default: the source tree's assets)\n"
            "  --demo                   the engine demo scene instead of the game\n"
+           "  --draw-always            headless: draw every frame, not only for shots (benchmarks)\n"
            "Window keys: mouse = finger, Esc/Backspace = back, arrows tilt, Z = zoom report, F12 = screenshot\n";
 }

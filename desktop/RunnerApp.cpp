@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 
 RunnerApp::RunnerApp(RunnerOptions options, Script script) : options_(std::move(options)), script_(std::move(script)) {
     if (options_.frames) frameLimit_ = *options_.frames;
-    if (options_.seconds) frameLimit_ = std::lround(*options_.seconds / kFrameSeconds);
+    // Headless seconds are frames of 1/60 s; a window counts real seconds.
+    if (options_.seconds && options_.headless) frameLimit_ = std::lround(*options_.seconds / kFrameSeconds);
     // Headless with nothing to do: one second of frames.
     if (options_.headless && frameLimit_ < 0 && options_.scriptFile.empty()) frameLimit_ = 60;
 }
@@ -94,6 +95,7 @@ bool RunnerApp::setUp(std::string& error) {
             error = "cannot make the headless drawing surface";
             return false;
         }
+        headless_->setDrawAlways(options_.drawAlways);
         director.setRenderer(headless_.get());
     } else {
         WindowSession::Handlers handlers;
@@ -144,7 +146,9 @@ void RunnerApp::runWindow() {
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double dt = kFrameSeconds;
-    while (frameBudgetLeft() && !quitRequested()) {
+    double elapsed = 0;
+    const double timeLimit = options_.seconds ? *options_.seconds : -1.0;
+    while (frameBudgetLeft() && !quitRequested() && (timeLimit < 0 || elapsed < timeLimit)) {
         if (!window_->pumpEvents()) break;
         if (player_ && player_->nextFrame() == ScriptPlayer::Next::Quit) break;
         director.stepFrame(static_cast<float>(dt));
@@ -155,6 +159,7 @@ void RunnerApp::runWindow() {
         Uint64 now = SDL_GetPerformanceCounter();
         dt = static_cast<double>(now - last) / static_cast<double>(ticksPerSecond);
         last = now;
+        elapsed += dt;
     }
 }
 

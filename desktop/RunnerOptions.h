@@ -22,6 +22,7 @@ struct RunnerOptions {
     bool dumpState = false;
     std::string assetDir;                 // empty: the folder compiled in (WELLBO_ASSET_DIR)
     bool demo = false;                    // the engine demo scene instead of the game
+    bool drawAlways = false;              // headless: draw every frame (benchmarks)
     bool help = false;
 
     // The clock start of a headless run without --now, so runs repeat exactly.

@@ -28,7 +28,7 @@ TEST(CommandLine, ReadsEveryOption) {
     RunnerOptions o = parsed({"--surface", "768x1024", "--lang", "ru", "--data-dir", "/tmp/w", "--now",
                               "2026-02-28 23:59:30", "--seed=42", "--headless", "--script", "s.txt", "--frames",
                               "90", "--screenshot-dir", "shots", "--trace", "-", "--dump-state", "--asset-dir",
-                              "/a", "--demo", "--temp-data"});
+                              "/a", "--demo", "--temp-data", "--draw-always"});
     EXPECT_EQ(o.surfaceWidth, 768);
     EXPECT_EQ(o.surfaceHeight, 1024);
     EXPECT_EQ(o.language, "ru");
@@ -44,6 +44,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.assetDir, "/a");
     EXPECT_TRUE(o.demo);
     EXPECT_TRUE(o.tempData);
+    EXPECT_TRUE(o.drawAlways);
 }
 
 TEST(CommandLine, FramesAndSecondsReplaceEachOther) {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,11 @@ protected:
 
     // The lines without their frame time, which these tests do not drive.
     std::vector<std::string> events() const {
-        static const std::regex time(R"(^\{"t":[^,]*,)");
         std::vector<std::string> out;
-        for (const std::string& line : lines_) out.push_back(std::regex_replace(line, time, "{"));
+        for (const std::string& line : lines_) {
+            EXPECT_EQ(line.rfind("{\"t\":", 0), 0u) << line;
+            out.push_back("{" + line.substr(line.find(',') + 1));
+        }
         return out;
     }
 
