@@ -1,7 +1,8 @@
 #pragma once
 // Checks made on property-list bytes before libplist sees them, for inputs that the Debian
 // build of libplist 2.2 cannot survive:
-// - XML nested deep enough exhausts its recursive parser's stack (measured: a million levels);
+// - containers nested deep enough exhaust its recursive parsers' stack (measured: a million
+//   levels, in XML and in binary lists);
 // - a NUL byte inside a dict key trips an assertion when the key is read back, which aborts
 //   the process (NUL is never valid in XML; in a binary list it can sit inside any string).
 
@@ -18,9 +19,10 @@ public:
 
     // Deepest nesting of <array> and <dict> elements in XML text.
     static int xmlNestingDepth(const std::string& text);
-    // True when no string object of a binary property list holds a NUL character. A list
-    // whose object table cannot be read counts as not clean.
-    static bool binaryStringsClean(const uint8_t* bytes, size_t length);
+    // Binary lists: empty when no string object holds a NUL character and containers nest at
+    // most `maxDepth` levels below the top object. A list whose tables cannot be read, or
+    // whose containers refer to themselves, is "malformed property list".
+    static std::string binaryProblem(const uint8_t* bytes, size_t length, int maxDepth);
 };
 
 }  // namespace eng

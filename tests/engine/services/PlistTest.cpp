@@ -159,19 +159,53 @@ TEST(PlistTest, ANulCharacterMakesTheListMalformed) {
     EXPECT_EQ(error, "malformed property list");
 }
 
-TEST(PlistTest, NestingIsLimited) {
-    auto nested = [](int depth) {
+// A binary list of `depth` one-element arrays, each holding the next, around the integer 1;
+// with `cycle` the innermost array holds the outermost instead.
+std::string nestedBinary(uint32_t depth, bool cycle = false) {
+    auto bigEndian = [](std::string& out, uint64_t value, int size) {
+        for (int i = size - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    std::string bytes = "bplist00";
+    std::vector<uint64_t> offsets;
+    for (uint32_t i = 0; i < depth; ++i) {
+        offsets.push_back(bytes.size());
+        bytes += '\xA1';
+        bigEndian(bytes, cycle && i + 1 == depth ? 0 : i + 1, 4);
+    }
+    offsets.push_back(bytes.size());
+    bytes += "\x10\x01";
+    uint64_t table = bytes.size();
+    for (uint64_t offset : offsets) bigEndian(bytes, offset, 4);
+    bytes += std::string(6, '\0') + "\x04\x04";
+    bigEndian(bytes, offsets.size(), 8);
+    bigEndian(bytes, 0, 8);
+    bigEndian(bytes, table, 8);
+    return bytes;
+}
+
+TEST(PlistTest, NestingIsLimitedInBothForms) {
+    auto nestedXml = [](int depth) {
         std::string body;
         for (int i = 0; i < depth; ++i) body += "<array>";
         body += "<integer>1</integer>";
         for (int i = 0; i < depth; ++i) body += "</array>";
         return wrap(body);
     };
-    PlistValue deepButFine = Plist::parse(nested(100));
-    EXPECT_TRUE(deepButFine.isArray());
+    for (const std::string& fine : {nestedXml(128), nestedBinary(128)}) {
+        PlistValue v = Plist::parse(fine);
+        for (int i = 0; i < 127; ++i) v = PlistValue(v[0]);
+        EXPECT_EQ(v[0].asInt(), 1);
+    }
+    // A million levels overflow libplist's stack; they must not get there.
+    for (const std::string& hostile : {nestedXml(129), nestedBinary(129), nestedXml(1000000),
+                                       nestedBinary(1000000)}) {
+        std::string error;
+        EXPECT_TRUE(Plist::parse(hostile, &error).isNone());
+        EXPECT_EQ(error, "property list nested too deeply");
+    }
     std::string error;
-    EXPECT_TRUE(Plist::parse(nested(1000000), &error).isNone());
-    EXPECT_EQ(error, "property list nested too deeply");
+    EXPECT_TRUE(Plist::parse(nestedBinary(3, true), &error).isNone());
+    EXPECT_EQ(error, "malformed property list");
 }
 
 TEST(PlistTest, AnotherRootTypeIsReadAsWhatItIs) {
