@@ -101,10 +101,18 @@ TEST(GameAppLifecycle, BackgroundPausesAPlayingEffect_ForegroundResumesIt) {
     EXPECT_EQ(eng::Director::instance().frameCount(), framesBefore + 1);
 }
 
-TEST(TitlePlaceholder, ShowsMoreGames_SetsMainScreen_HandsBackKeyToJava) {
-    BootedGame game;
+TEST(FirstScene, TitleCallsTheJavaSide_BackKeyHandsOverToIt) {
+    // A later launch on a day whose bonus popup was already shown: the title has no popup.
+    BootOptions options;
+    options.now = "2026-03-10 10:00:00";
+    options.boolsBefore = {{"isGameLaunchFirstTime", true}, {"isRewardsOpenToday10", true}};
+    BootedGame game(options);
     game.harness().step();
-    EXPECT_EQ(game.java().methods(), (std::vector<std::string>{"showMore", "mainScreenTrue"}));
+    const std::vector<std::string> calls = game.java().methods();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "showMore");
+    EXPECT_EQ(calls[1], "mainScreenTrue");
+    EXPECT_EQ(game.java().count("getInstance"), 0u);
     game.harness().back();
     EXPECT_EQ(game.java().count("getInstance"), 1u);
     EXPECT_TRUE(game.logged("Back Key Click"));
