@@ -96,7 +96,7 @@ bool BitmapFont::parse(const std::string& text, BitmapFont* out) {
 }
 
 BitmapFont* BitmapFont::get(const std::string& fntName) {
-    static std::map<std::string, std::unique_ptr<BitmapFont>> cache;
+    static auto& cache = *new std::map<std::string, std::unique_ptr<BitmapFont>>();  // lives for the process
     if (auto it = cache.find(fntName); it != cache.end()) {
         return it->second.get();
     }

@@ -33,8 +33,8 @@ SpriteFrame::~SpriteFrame() {
 namespace {
 
 std::map<std::string, SpriteFrame*>& frames() {
-    static std::map<std::string, SpriteFrame*> cache;  // retained
-    return cache;
+    static auto* cache = new std::map<std::string, SpriteFrame*>();  // retained; lives for the process
+    return *cache;
 }
 
 void store(const std::string& name, SpriteFrame* frame) {

@@ -24,7 +24,7 @@ TTF_Font* openFont(const FontFace& face, int size) {
         return nullptr;
     }
     // Fonts stay open for the process: a handful of files at a handful of sizes.
-    static std::map<std::string, TTF_Font*> fonts;
+    static auto& fonts = *new std::map<std::string, TTF_Font*>();
     const std::string key = face.path + "#" + std::to_string(face.index) + "@" + std::to_string(size);
     if (auto it = fonts.find(key); it != fonts.end()) {
         return it->second;

@@ -84,8 +84,8 @@ TextureCache& TextureCache::instance() {
 }
 
 TextureCache::Impl* TextureCache::impl() {
-    static Impl impl;  // lives for the process, like the cache itself
-    return &impl;
+    static Impl* impl = new Impl();  // lives for the process, like the cache itself
+    return impl;
 }
 
 Texture* TextureCache::get(const std::string& name) {
