@@ -1,0 +1,65 @@
+#pragma once
+// The treatment-complete popup: a dimmed full-screen button, two counter-rotating rays, a
+// dancing doctor with blinking lights, a jingle and, after one second, a looping tune.
+// Tapping the background button (`Temp`) stops every sound, pops the treatment scene back to
+// the hub, resumes the music and sets `isExitView` for the hub's return watcher.
+//
+// The finishing scene adds it at (0, 0) at its popup z-order. Its button menu keeps the
+// touches it claims, so the scene beneath gets none where the button lies.
+
+#include "engine/core/Layer.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Animation;
+class Menu;
+class MenuItemImage;
+class Sprite;
+}
+
+class LevelCompleted : public eng::Layer {
+public:
+    static LevelCompleted* create();
+    bool init() override;
+
+    // After 1.0 s: the looping tune.
+    void PlaySFX(float dt);
+    // The background button: closes the popup and the treatment.
+    void Temp(eng::Node* sender);
+
+    void touchesBegan(const eng::TouchList& touches) override;
+    void touchesMoved(const eng::TouchList& touches) override;
+    void touchesEnded(const eng::TouchList& touches) override;
+
+    eng::MenuItemImage* backgroundButton() const { return background_; }
+    eng::Sprite* ray(int i) const { return rays_[i]; }
+    eng::Sprite* doctor() const { return doctor_; }
+    eng::Sprite* light() const { return light_; }
+    unsigned musicEffectId() const { return musicId_; }
+    const eng::Vec2& lastTouch() const { return touchPoint_; }
+
+    static constexpr const char* kJingle = "level complete.mp3";
+    static constexpr const char* kTune = "Level_main music zuli.mp3";
+    static constexpr const char* kCloseSound = "Level_press button 1.mp3";
+
+protected:
+    LevelCompleted() = default;
+    template <class T, class... Args>
+    friend T* eng::createAutoreleased(Args&&... args);
+
+private:
+    void addBackgroundButton();
+    void addRays();
+    void addDoctor();
+    void storeTouch(const eng::TouchList& touches);
+
+    eng::Vec2 touchPoint_;
+    unsigned musicId_ = 0;
+    eng::MenuItemImage* background_ = nullptr;  // child of menu_
+    eng::Menu* menu_ = nullptr;                 // child of this layer
+    eng::Sprite* rays_[2] = {nullptr, nullptr};
+    eng::Sprite* doctor_ = nullptr;
+    eng::RefPtr<eng::Animation> doctorAnimation_;
+    eng::RefPtr<eng::Animation> lightAnimation_;
+    eng::Sprite* light_ = nullptr;  // child of doctor_
+};
