@@ -1,12 +1,87 @@
 #include "hub/HelloWorld.h"
 
+#include "coins/DailyBonusWindow.h"
+#include "coins/LabelCoins.h"
+#include "coins/ORBRewards.h"
+#include "frame/CalendarDate.h"
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/JavaBridge.h"
+#include "frame/OrbMultiLanguageString.h"
+#include "frame/SettingsKeys.h"
+#include "hub/HubPopups.h"
+#include "hub/LanguageSelection.h"
+#include "hub/LevelScreen.h"
+#include "hub/MiniGameBadge.h"
+#include "kit/ZoomPresentation.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/services/SettingsStore.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kButtonSound = "other button.mp3";
+constexpr const char* kPlaySound = "play button.mp3";
+constexpr const char* kSoundOn = "Zuli_Doctor_Sound-on.png";
+constexpr const char* kSoundOff = "Zuli_Doctor_Sound-off.png";
+constexpr int kTreatmentKeysCleared = 22;
+constexpr int kPopupZ = 10000000;
+constexpr int kCoinsZ = 1000;
+constexpr float kMusicVolume = 0.3f;
+constexpr float kEffectsVolume = 5.0f;
+constexpr float kTitleSoundLockSeconds = 2.0f;
+constexpr float kTouchesOffSeconds = 0.3f;
+
+// The buttons' landing points (design points); the top row adds iplus.
+const eng::Vec2 kLogoAt(384, 645);
+const eng::Vec2 kPlayAt(388.052338f, 341.261292f);
+const eng::Vec2 kSoundAt(655.615051f, 379.299286f);
+constexpr float kTopRowY = 958.298035f;
+constexpr float kLanguageX = 80.614609f;
+constexpr float kMiniGamesX = 685;
+
+eng::Sprite* addSprite(eng::Node* parent, const char* picture, const eng::Vec2& at, int z = 0) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    sprite->setPosition(at);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+// Spins in from the lower left, growing from nothing, and lands on `to` in 1 s.
+eng::Action* spinIn(const eng::Vec2& to) {
+    return eng::Spawn::create(eng::EaseBackOut::create(eng::MoveTo::create(1.0f, to)),
+                              eng::RotateTo::create(1.0f, 0), eng::ScaleTo::create(1.0f, 1.0f));
+}
+
+eng::Action* slideAfterOneSecond(const eng::Vec2& to) {
+    return eng::Sequence::create(eng::DelayTime::create(1.0f), eng::MoveTo::create(0.5f, to));
+}
+
+eng::Action* bounce() {
+    return eng::Sequence::create(eng::ScaleTo::create(0.2f, 0.8f), eng::ScaleTo::create(0.2f, 1.0f));
+}
+
+// The buttons' idle flip: squash while turning half round, spring back with three hops,
+// upright again, then a pause.
+eng::Action* flipForever(float pause) {
+    return eng::RepeatForever::create(eng::Sequence::create(
+        eng::Spawn::create(eng::RotateBy::create(0.3f, 180), eng::ScaleTo::create(0.3f, 1.0f, 0.05f)),
+        eng::Spawn::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.2f, 1.0f)),
+                           eng::JumpBy::create(0.2f, eng::Vec2(0, 0), 10, 3), eng::RotateBy::create(0.2f, 180)),
+        eng::CallFuncN::create([](eng::Node* node) { node->setRotation(0); }), eng::DelayTime::create(pause)));
+}
+
+void logMissing(const char* what) { eng::log("HelloWorld: the %s is not there yet", what); }
+
+}  // namespace
 
 HelloWorld* HelloWorld::create() { return eng::createAutoreleased<HelloWorld>(); }
 
@@ -18,26 +93,245 @@ eng::Scene* HelloWorld::scene() {
     return scene;
 }
 
+const char* HelloWorld::logoPicture(int languageId) {
+    static const char* const kLogos[] = {"Chinese.png", "French.png", "German.png", "Spanish.png",
+                                         "Russian.png", "Korian.png", "Japanese.png", "Dutch.png",
+                                         "Arabic.png",  "Hindi.png"};
+    if (languageId >= 0 && languageId < 10) return kLogos[languageId];
+    return "Wellbo_Title.png";
+}
+
 bool HelloWorld::init() {
     if (!eng::Layer::init()) return false;
     GoogleAnalytics* hits = GoogleAnalytics::create();
     addChild(hits);
     hits->call_google_analytics("HelloWorld");
     setKeypadEnabled(true);
+    eng::AudioPlayer::instance().stopAllEffects();
 
     isShowMore = 1;
     JavaBridge::instance().showMore();
+    if (isViewScale == 1) iplus = 0;
     JavaBridge::instance().setMainScreen(true);
 
-    eng::Sprite* background = eng::Sprite::create("Wellbo_Main_Bg.png");
-    if (background) {
-        background->setPosition(384, 512);
-        addChild(background);
-    }
+    background_ = addSprite(this, "Wellbo_Main_Bg.png", {384, 512});
+    addLogo();
+    addButtons();
+    props_.build(this, [this] { AnimatedSpriteEffect(); });
+    sound_->setTexture(isPlaySound != 0 ? kSoundOn : kSoundOff);
+    clearTreatmentProgress();
+
+    coins_ = LabelCoins::create();
+    addChild(coins_, kCoinsZ);
+    coins_->setPosition(-100, 258 + static_cast<float>(iplus));
+
+    openDailyBonusIfDue();
+    fitToScreen();
+    ZoomPresentation::schedulePerFrame(this, ZoomVariant::Title);
+
+    isFromMainScreen = 1;
+    SelectedLevel = 0;
+    isShowMorePopup = 1;
+    scheduleOnce(&HelloWorld::TitleSound, kTouchesOffSeconds);
     return true;
 }
 
+void HelloWorld::addLogo() {
+    logoBack_ = addSprite(this, "Wellbo_Title-back.png", {-400, 0});
+    logoBack_->setScale(0);
+    logoBack_->setRotation(-45);
+    logoBack_->runAction(spinIn(kLogoAt));
+
+    OrbDecideLanguage();
+    logo_ = addSprite(this, logoPicture(LanguageID), {-400, 0}, 3);
+    logo_->setScale(0);
+    logo_->setRotation(-45);
+    logo_->runAction(spinIn(kLogoAt));
+}
+
+void HelloWorld::addButtons() {
+    const float top = kTopRowY + static_cast<float>(iplus);
+    play_ = addSprite(this, "Wellbo_play-button.png", {788.052338f, kPlayAt.y});
+    play_->setScale(0);
+    play_->setAnchorPoint({0.5f, 0.7f});
+    play_->runAction(spinIn(kPlayAt));
+
+    language_ = addSprite(this, "Wellbo_multi-lang.png", {-kLanguageX, top});
+    language_->runAction(slideAfterOneSecond({kLanguageX, top}));
+
+    sound_ = addSprite(this, kSoundOn, {855.615051f, kSoundAt.y});
+    sound_->runAction(slideAfterOneSecond(kSoundAt));
+
+    remainingGameToPlay = eng::SettingsStore::instance().getInt(keys::RemainingGameToPlay);
+    miniGames_ = addSprite(this, "Wellbo_Main_minigames.png", {885, top});
+    miniGames_->runAction(slideAfterOneSecond({kMiniGamesX, top}));
+    miniGamesCount_ = eng::Label::create(std::to_string(remainingGameToPlay), "Arial Rounded MT Bold", 30);
+    miniGamesCount_->setColor(eng::colors::white);
+    const eng::Size button = miniGames_->getContentSize();
+    miniGamesCount_->setPosition(button.width * 0.5f, button.height * 0.25f);
+    miniGames_->addChild(miniGamesCount_, 100);
+    CheckMiniGameCounter();
+}
+
+void HelloWorld::CheckMiniGameCounter() { MiniGameBadge::CheckMiniGameCounter(miniGamesCount_); }
+
+// Every visit to the clinic from the title starts with all treatments open again.
+void HelloWorld::clearTreatmentProgress() {
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    for (int n = 1; n <= kTreatmentKeysCleared; ++n) {
+        store.setBool(keyWithNumber(keys::isViewDone, n), false);
+        store.flush();
+    }
+}
+
+void HelloWorld::openDailyBonusIfDue() {
+    CalendarDate* today = CalendarDate::createWithCurrentTime();
+    if (!today || !DailyBonusWindow::claimToday(*today)) return;
+    isOpenReward = 1;
+    JavaBridge::instance().setMainScreen(false);
+    ORBRewards* popup = ORBRewards::create();
+    if (popup) addChild(popup, ORBRewards::kZOrder, kRewardsTag);
+}
+
+void HelloWorld::fitToScreen() {
+    if (isViewScale == 0) {
+        ZoomPresentation::squeezeForDevice(this, background_);
+    } else if (isscaleInit == 1) {
+        ZoomPresentation::ScaleMyView_Init(this, ZoomVariant::Title);
+    }
+}
+
+void HelloWorld::AnimatedSpriteEffect() {
+    props_.startIdle();
+    miniGames_->runAction(flipForever(5.0f));
+    language_->runAction(flipForever(4.0f));
+    sound_->runAction(flipForever(4.0f));
+    play_->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::MoveTo::create(0.3f, {kPlayAt.x + 5, kPlayAt.y}),
+                              eng::MoveTo::create(0.3f, {kPlayAt.x - 5, kPlayAt.y}))));
+}
+
+void HelloWorld::TitleSound(float) {
+    if (titleSoundLock_) return;
+    logo_->runAction(eng::Sequence::create(eng::RotateTo::create(0.2f, 5), eng::RotateTo::create(0.2f, 0),
+                                           eng::RotateTo::create(0.2f, -5), eng::RotateTo::create(0.2f, 0)));
+    setTouchEnabled(true);
+    eng::AudioPlayer::instance().playEffect(kTitleSound);
+    titleSoundLock_ = true;
+    scheduleOnce(&HelloWorld::isPlayTitleSound, kTitleSoundLockSeconds);
+}
+
+void HelloWorld::isPlayTitleSound(float) { titleSoundLock_ = false; }
+
+bool HelloWorld::hit(eng::Sprite* sprite, const eng::Vec2& point) const {
+    return sprite && sprite->boundingBox().containsPoint(point);
+}
+
+void HelloWorld::touchesBegan(const eng::TouchList& touches) {
+    if (touches.empty()) return;
+    lastTouch_ = convertToNodeSpace(touches.front()->getLocation());
+    if (hit(miniGames_, lastTouch_)) {
+        openMiniGameChooser();
+    } else if (hit(play_, lastTouch_)) {
+        pressPlay();
+    } else if (hit(language_, lastTouch_)) {
+        openLanguageChooser();
+    } else if (hit(sound_, lastTouch_)) {
+        toggleSound();
+    } else if (hit(logo_, lastTouch_)) {
+        TitleSound(0);
+    }
+}
+
+void HelloWorld::slideInPopup(eng::Layer* popup, int tag) {
+    const float winHeight = eng::Director::instance().getWinSize().height;
+    popup->setPosition(0, -winHeight);
+    popup->setScale(0);
+    addChild(popup, kPopupZ, tag);
+    popup->runAction(eng::Spawn::create(eng::EaseBackInOut::create(eng::MoveTo::create(0.3f, {0, 0})),
+                                        eng::ScaleTo::create(0.5f, 1.0f)));
+}
+
+void HelloWorld::openMiniGameChooser() {
+    PopupFactory chooser = HubPopups::miniGameChooser();
+    eng::Layer* popup = chooser ? chooser() : nullptr;
+    if (!popup) {
+        logMissing("mini-game chooser");
+        return;
+    }
+    JavaBridge::instance().setMainScreen(false);
+    removeChildByTag(kMiniGameChooserTag);
+    isShowMore = 1;
+    slideInPopup(popup, kMiniGameChooserTag);
+    isShowMorePopup = 1;
+    JavaBridge::instance().Full_Ad_Show();
+    isOpenMiniLevel = 1;
+    eng::AudioPlayer::instance().playEffect(kButtonSound);
+}
+
+void HelloWorld::pressPlay() {
+    eng::AudioPlayer::instance().playEffect(kPlaySound);
+    play_->runAction(bounce());
+    setTouchEnabled(false);
+    playPressed_ = true;
+    scheduleOnce(&HelloWorld::Transition, 1.0f);
+}
+
+void HelloWorld::openLanguageChooser() {
+    JavaBridge::instance().setMainScreen(false);
+    isShowMorePopup = 1;
+    isOpenMultiLanguage = 1;
+    isShowMore = 1;
+    eng::AudioPlayer::instance().playEffect(kButtonSound);
+    removeChildByTag(kLanguageChooserTag);
+    LanguageSelection* popup = LanguageSelection::create();
+    if (popup) slideInPopup(popup, kLanguageChooserTag);
+    language_->runAction(bounce());
+}
+
+void HelloWorld::toggleSound() {
+    eng::AudioPlayer& audio = eng::AudioPlayer::instance();
+    audio.playEffect(kButtonSound);
+    sound_->runAction(bounce());
+    if (isPlaySound == 1) {
+        isPlaySound = 0;
+        sound_->setTexture(kSoundOff);
+        audio.setBackgroundMusicVolume(0);
+        audio.setEffectsVolume(0);
+    } else {
+        isPlaySound = 1;
+        audio.setBackgroundMusicVolume(kMusicVolume);
+        audio.setEffectsVolume(kEffectsVolume);
+        sound_->setTexture(kSoundOn);
+    }
+}
+
+void HelloWorld::Transition(float) {
+    if (!playPressed_) return;
+    JavaBridge::instance().setMainScreen(false);
+    eng::Scene* hub = LevelScreen::scene();
+    if (hub) eng::Director::instance().replaceScene(hub, 1.0f);
+}
+
 void HelloWorld::keyBackClicked() {
-    JavaBridge::instance().getInstance();
-    eng::log("Back Key Click");
+    JavaBridge& java = JavaBridge::instance();
+    if (isOpenReward == 1) {
+        isOpenReward = 0;
+        removeChildByTag(kRewardsTag);
+        java.setMainScreen(true);
+        java.showMore();
+    } else if (isOpenMiniLevel == 1) {
+        removeChildByTag(kMiniGameChooserTag);
+        java.setMainScreen(true);
+        isOpenMiniLevel = 0;
+        java.showMore();
+    } else if (isOpenMultiLanguage == 1) {
+        removeChildByTag(kLanguageChooserTag);
+        java.setMainScreen(true);
+        isOpenMultiLanguage = 0;
+        java.showMore();
+    } else {
+        java.getInstance();
+        eng::log("Back Key Click");
+    }
 }

@@ -1,0 +1,283 @@
+#include "coins/ORBRewards.h"
+
+#include "coins/DailyBonusTexts.h"
+#include "frame/CalendarDate.h"
+#include "frame/GameGlobals.h"
+#include "frame/JavaBridge.h"
+#include "frame/SettingsKeys.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Label.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/services/SettingsStore.h"
+#include "engine/ui/Menu.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CardPlace {
+    eng::Vec2 position;
+    float startRotation;
+    float rotationAfterTap;
+    eng::Vec2 burst;
+};
+
+// The first card's burst sits 50 left of and 90 above the card itself.
+const CardPlace kPlaces[ORBRewards::kCards] = {
+    {{183, 394}, -55, -40, {183 - 50, 394 + 90}},
+    {{274, 493}, -35, -20, {341, 517}},
+    {{389, 522}, 0, 0, {507, 551}},
+    {{501, 486}, 35, 20, {673, 513}},
+    {{595, 398}, 55, 40, {822, 420}},
+};
+
+constexpr const char* kButtonSound = "other button.mp3";
+const eng::Color3B kRed{255, 0, 0};
+constexpr float kWobbleDegrees = 5.0f;
+constexpr float kHopSeconds = 100000.0f;  // a hop of 10 points every second, for a day and more
+constexpr int kHops = 100000;
+const eng::Vec2 kFarAway(1.5455544e9f, 4.5454545e10f);
+const eng::Vec2 kParked(100000, 1000000);
+
+std::string format(const char* pattern, int value) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+// The slow drift-and-hop the title and the bottom line run for as long as the popup lives.
+eng::Action* hopping() {
+    return eng::JumpBy::create(kHopSeconds, eng::Vec2(517, 187), 10, kHops);
+}
+
+}  // namespace
+
+// --- wallet -----------------------------------------------------------------------------------
+
+int ORBRewards::getCoins() { return eng::SettingsStore::instance().getInt(keys::TotalCoins); }
+
+void ORBRewards::EarnCoins(int coins) {
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    store.setInt(keys::TotalCoins, getCoins() + coins);
+    store.flush();
+}
+
+void ORBRewards::DeductCoins(int coins) {
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    store.setInt(keys::TotalCoins, getCoins() - coins);
+    store.flush();
+}
+
+// --- popup ------------------------------------------------------------------------------------
+
+ORBRewards* ORBRewards::create() { return eng::createAutoreleased<ORBRewards>(); }
+
+eng::Scene* ORBRewards::scene() {
+    eng::Scene* scene = eng::Scene::create();
+    ORBRewards* layer = ORBRewards::create();
+    if (!scene || !layer) return nullptr;
+    scene->addChild(layer);
+    return scene;
+}
+
+bool ORBRewards::init() {
+    if (!eng::Layer::init()) return false;
+    setTouchEnabled(true);
+    addBackdropAndPanel();
+    addCloseButton();
+    addTitleAndBottom();
+    addCards();
+    addFlyingAmountAndParticles();
+    DaysEffect();
+    cards_[static_cast<size_t>(today_)]->setEnabled(true);
+    schedule(&ORBRewards::HideMore, 0.2f);
+    return true;
+}
+
+void ORBRewards::addBackdropAndPanel() {
+    // A button without a handler: it only swallows the touches meant for the screen below.
+    eng::MenuItemImage* backdrop = eng::MenuItemImage::create("Complete_PopupBg.png", "Complete_PopupBg.png",
+                                                              [](eng::Node*) {});
+    backdrop->setTag(kBackdropTag);
+    backdrop->setPosition(384, 512);
+    eng::Menu* menu = eng::Menu::create(backdrop);
+    menu->setPosition(0, 0);
+    addChild(menu);
+
+    eng::Sprite* panel = eng::Sprite::create("Rewards_POPUP.png");
+    panel->setPosition(392, 481);
+    addChild(panel);
+}
+
+void ORBRewards::addCloseButton() {
+    close_ = eng::MenuItemImage::create("Rewards_CLOSE.png", "Rewards_CLOSE.png",
+                                        [this](eng::Node* item) { CloseAction(item); });
+    close_->setTag(kCloseTag);
+    close_->setPosition(682, 823);
+    close_->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::ScaleTo::create(0.5f, 0.7f),
+        eng::Spawn::create(eng::RotateBy::create(1.0f, 360), eng::ScaleTo::create(1.0f, 1.0f)))));
+}
+
+void ORBRewards::addTitleAndBottom() {
+    const DailyBonusTexts& texts = DailyBonusTexts::forLanguage(LanguageID);
+    if (texts.bitmapFont) {
+        eng::LabelBMFont* title = eng::LabelBMFont::create(texts.title, "font2.fnt");
+        title->setScale(0.9f);
+        title->setPosition(400, 751);
+        title_ = title;
+        bottom_ = eng::LabelBMFont::create(texts.bottom, "font.fnt", 1000, eng::TextAlign::Center);
+    } else {
+        eng::Label* title = eng::Label::create(texts.title, "Babycakes", 50);
+        title->setColor(kRed);
+        title->setPosition(415, 751);
+        title_ = title;
+        bottom_ = eng::Label::create(texts.bottom, "Babycakes", texts.bottomFontSize, eng::Size(),
+                                     eng::TextAlign::Center);
+    }
+    title_->runAction(hopping());
+    addChild(title_);
+    bottom_->setPosition(386, 199);
+    bottom_->runAction(hopping());
+    addChild(bottom_);
+}
+
+void ORBRewards::addCards() {
+    std::vector<eng::MenuItem*> items{close_};
+    for (int k = 0; k < kCards; ++k) {
+        eng::MenuItemImage* card = eng::MenuItemImage::create("Rewards_DAY1.png", "Rewards_DAY1.png",
+                                                              [this](eng::Node* item) { ActionOnDays(item); });
+        card->setAnchorPoint({0.5f, 0.1f});
+        card->setTag(k);
+        card->setEnabled(false);
+        cards_[static_cast<size_t>(k)] = card;
+        items.push_back(card);
+    }
+    // Today's card by its index in the window, as the first launch wrote it.
+    CalendarDate* now = CalendarDate::createWithCurrentTime();
+    const int dayOfMonth = now ? now->getDay() : 0;
+    today_ = eng::SettingsStore::instance().getInt(keyWithNumber(keys::isEnabled, dayOfMonth));
+    if (today_ < 0 || today_ >= kCards) {
+        eng::log("ORBRewards: day index %d out of the window, card 0 stands for today", today_);
+        today_ = 0;
+    }
+    cards_[static_cast<size_t>(today_)]->setNormalImage(eng::Sprite::create("Rewards_TODAY.png"));
+    for (int k = 0; k < kCards; ++k) {
+        eng::MenuItemImage* card = cards_[static_cast<size_t>(k)];
+        card->setPosition(kPlaces[k].position);
+        card->setRotation(kPlaces[k].startRotation);
+        decorateCard(k);
+    }
+    eng::Menu* menu = eng::Menu::createWithItems(items);
+    menu->setPosition(0, 0);
+    addChild(menu);
+}
+
+void ORBRewards::decorateCard(int k) {
+    eng::MenuItemImage* card = cards_[static_cast<size_t>(k)];
+    const eng::Size size = card->getContentSize();
+    const DailyBonusTexts& texts = DailyBonusTexts::forLanguage(LanguageID);
+    const std::string day = format(texts.dayFormat, k + 1);
+    eng::Node* dayLabel = nullptr;
+    if (texts.bitmapFont) {
+        dayLabel = eng::LabelBMFont::create(day, "font.fnt", 100, eng::TextAlign::Center);
+        dayLabel->setScale(0.7f);
+    } else {
+        dayLabel = eng::Label::create(day, "Cookies", 35, eng::Size(), eng::TextAlign::Center);
+    }
+    dayLabel->setPosition(size.width / 2, size.height / 2 + 20);
+    card->addChild(dayLabel);
+    dayLabels_[static_cast<size_t>(k)] = dayLabel;
+
+    eng::Sprite* coin = eng::Sprite::create("Rewards_DAY_COIN.png");
+    coin->setPosition(size.width / 3, size.height / 6);
+    coin->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0f, 60)));
+    card->addChild(coin);
+
+    eng::LabelBMFont* amount = eng::LabelBMFont::create(std::to_string(kAmounts[k]), "font.fnt", 10,
+                                                        eng::TextAlign::Center);
+    amount->setScale(0.5f);
+    amount->setPosition(size.width / 2 + 15, size.height / 6);
+    card->addChild(amount);
+}
+
+void ORBRewards::addFlyingAmountAndParticles() {
+    flying_ = eng::Label::create("", "Babycakes", 50);
+    flying_->setScale(0);
+    flying_->setColor(kRed);
+    flying_->setPosition(396, 326);
+    addChild(flying_);
+
+    particles_ = eng::ParticleSystem::create("ParticleCoinTap.plist");
+    particles_->setScale(1);
+    particles_->setPosition(kParked);
+    addChild(particles_, 1000);
+}
+
+void ORBRewards::DaysEffect() {
+    for (eng::MenuItemImage* card : cards_) {
+        card->runAction(eng::RepeatForever::create(eng::Sequence::create(
+            eng::RotateBy::create(0.5f, -kWobbleDegrees), eng::RotateBy::create(0.5f, 0),
+            eng::RotateBy::create(0.5f, kWobbleDegrees), eng::RotateBy::create(0.5f, 0))));
+    }
+}
+
+void ORBRewards::StopDaysEffect() {
+    for (int k = 0; k < kCards; ++k) {
+        cards_[static_cast<size_t>(k)]->stopAllActions();
+        cards_[static_cast<size_t>(k)]->setRotation(kPlaces[k].rotationAfterTap);
+    }
+}
+
+void ORBRewards::ActionOnDays(eng::Node* item) {
+    const int k = item ? item->getTag() : -1;
+    if (k < 0 || k >= kCards) return;
+    eng::AudioPlayer::instance().playEffect(kButtonSound);
+    StopDaysEffect();
+    eng::MenuItemImage* card = cards_[static_cast<size_t>(k)];
+    card->runAction(eng::Sequence::create(eng::ScaleTo::create(0.5f, 0.8f), eng::ScaleTo::create(0.5f, 1.0f)));
+    card->setEnabled(false);
+    EarnCoins(kAmounts[k]);
+
+    particles_->setPosition(kPlaces[k].burst);
+    particles_->resetSystem();
+
+    flying_->setString(std::to_string(kAmounts[k]));
+    flying_->setPosition(card->getPosition());
+    flying_->runAction(eng::Sequence::create(
+        eng::ScaleTo::create(0.2f, 1.0f),
+        eng::Spawn::create(eng::MoveTo::create(1.0f, eng::Vec2(card->getPositionX(), 768)),
+                           eng::FadeOut::create(1.0f))));
+    scheduleOnce(&ORBRewards::ClosePopup, 1.0f);
+}
+
+void ORBRewards::ClosePopup(float) {
+    unschedule(&ORBRewards::HideMore);
+    runAction(eng::ScaleTo::create(0.3f, 0.0f));
+    leaveTitleInFront();
+}
+
+void ORBRewards::CloseAction(eng::Node* item) {
+    if (!item || item->getTag() != kCloseTag) return;
+    unschedule(&ORBRewards::HideMore);
+    eng::AudioPlayer::instance().playEffect(kButtonSound);
+    setPosition(kFarAway);
+    leaveTitleInFront();
+}
+
+// Both close paths hand the screen back to the title: more-games button, main-screen flag.
+void ORBRewards::leaveTitleInFront() {
+    JavaBridge::instance().showMore();
+    isOpenReward = 0;
+    JavaBridge::instance().setMainScreen(true);
+}
+
+void ORBRewards::HideMore(float) { JavaBridge::instance().hideMore(); }

@@ -1,0 +1,20 @@
+#include "hub/HubPopups.h"
+
+#include <utility>
+
+namespace {
+
+// Set these to the popups' create() functions once they exist.
+PopupFactory gMiniGameChooser = nullptr;
+PopupFactory gToolsShop = nullptr;
+
+}  // namespace
+
+PopupFactory HubPopups::miniGameChooser() { return gMiniGameChooser; }
+PopupFactory HubPopups::toolsShop() { return gToolsShop; }
+
+PopupFactory HubPopups::replaceMiniGameChooser(PopupFactory factory) {
+    return std::exchange(gMiniGameChooser, factory);
+}
+
+PopupFactory HubPopups::replaceToolsShop(PopupFactory factory) { return std::exchange(gToolsShop, factory); }

@@ -1,0 +1,350 @@
+#include "hub/LevelScreen.h"
+
+#include "coins/LabelCoins.h"
+#include "frame/GameGlobals.h"
+#include "frame/GoogleAnalytics.h"
+#include "frame/JavaBridge.h"
+#include "frame/SettingsKeys.h"
+#include "hub/HelloWorld.h"
+#include "hub/HubPopups.h"
+#include "hub/LanguageSelection.h"
+#include "hub/MiniGameBadge.h"
+#include "hub/TreatmentRegistry.h"
+#include "kit/ZoomPresentation.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Label.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+#include "engine/services/SettingsStore.h"
+#include "engine/ui/Menu.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kButtonSound = "other button.mp3";
+constexpr const char* kSpotSound = "Level_press button.mp3";
+constexpr int kPopupZ = 10000000;
+constexpr int kMiniGameChooserZ = 1000000;
+constexpr int kCurtainZ = 1000;
+constexpr int kTreatments = 20;
+constexpr float kOpenTreatmentDelay = 2.0f;
+
+// Closed, the curtains overlap in the middle of the stage; open, they hang off its sides.
+const eng::Vec2 kLeftClosed(416.040527f, 512.919373f);
+const eng::Vec2 kRightClosed(387.079773f, 512.919373f);
+const eng::Vec2 kLeftDrawn(416.040527f, 510.919373f);
+const eng::Vec2 kRightDrawn(387.079773f, 510.919373f);
+const eng::Vec2 kLeftOpen(0, 512);
+const eng::Vec2 kRightOpen(768, 512);
+
+eng::Sprite* addSprite(eng::Node* parent, const char* picture, const eng::Vec2& at) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    sprite->setPosition(at);
+    parent->addChild(sprite);
+    return sprite;
+}
+
+eng::Action* bounce() {
+    return eng::Sequence::create(eng::ScaleTo::create(0.2f, 0.8f), eng::ScaleTo::create(0.2f, 1.0f));
+}
+
+bool allTreatmentsDone() {
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    for (int n = 1; n <= kTreatments; ++n) {
+        if (!store.getBool(keyWithNumber(keys::isViewDone, n))) return false;
+    }
+    return true;
+}
+
+void replaceWithTitle() {
+    eng::Scene* title = HelloWorld::scene();
+    if (title) eng::Director::instance().replaceScene(title, 1.0f);
+}
+
+}  // namespace
+
+LevelScreen::LevelScreen() : doctor_(std::make_unique<Doctor>(*this)) {}
+LevelScreen::~LevelScreen() = default;
+
+LevelScreen* LevelScreen::create() { return eng::createAutoreleased<LevelScreen>(); }
+
+eng::Scene* LevelScreen::scene() {
+    eng::Scene* scene = eng::Scene::create();
+    LevelScreen* layer = LevelScreen::create();
+    if (!scene || !layer) return nullptr;
+    scene->addChild(layer);
+    return scene;
+}
+
+bool LevelScreen::init() {
+    if (!eng::Layer::init()) return false;
+    GoogleAnalytics* hits = GoogleAnalytics::create();
+    addChild(hits);
+    hits->call_google_analytics("LevelScreen");
+    if (isViewScale == 1) iplus = 0;
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    isShowMorePopup = 0;
+    eng::AudioPlayer::instance().stopAllEffects();
+    JavaBridge::instance().showMore();
+    JavaBridge::instance().Full_Ad_Show();
+
+    addStage();
+    spots_.build(this);
+    doctor_->build();
+    if (isFromMainScreen == 0) {
+        // Back from a treatment or the settings panel: the area the doctor showed last.
+        spots_.layOut(SelectedLevel);
+        spots_.startPulse();
+        spots_.CheckIsRight(SelectedLevel);
+    }
+    addCurtains();
+    addButtons();
+
+    coins_ = LabelCoins::create();
+    addChild(coins_);
+    coins_->setPosition(-100, 258 + static_cast<float>(iplus));
+    isShowMore = 1;
+    schedule(&LevelScreen::checkToolLock, 0.0f);
+
+    if (isViewScale == 0) {
+        ZoomPresentation::squeezeForDevice(this, background_);
+    } else {
+        ZoomPresentation::ScaleMyView_Init(this, ZoomVariant::Hub);
+    }
+    ZoomPresentation::schedulePerFrame(this, ZoomVariant::Hub);
+    showBagIfAllDone();
+    return true;
+}
+
+void LevelScreen::addStage() {
+    background_ = addSprite(this, "Zuli_Level_Ipad_Bg.png", {384, 512});
+    addSprite(this, "Zuli_Level_characters.png", {413.014771f, 545.931641f});
+    addSprite(this, "Zuli_Level_eye.png", {475.907135f, 821.490906f});
+    addSprite(this, "Zuli_Level_Eyebrow_happy.png", {506.812988f, 719.696045f});
+    addSprite(this, "Zuli_Level_ear.png", {320.189117f, 789.504456f});
+}
+
+void LevelScreen::addCurtains() {
+    leftCurtain_ = eng::Sprite::create("Zuli_Level_curtains.png");
+    rightCurtain_ = eng::Sprite::create("Zuli_Level_curtains.png");
+    for (eng::Sprite* curtain : {leftCurtain_, rightCurtain_}) {
+        curtain->setPosition(100000, 900);
+        addChild(curtain, kCurtainZ);
+        curtain->setScaleY(1.25f);
+    }
+    leftCurtain_->setAnchorPoint({1, 0.5f});
+    leftCurtain_->setPosition(kLeftClosed);
+    rightCurtain_->setAnchorPoint({0, 0.5f});
+    rightCurtain_->setPosition(kRightClosed);
+    scheduleOnce("OpenCurtains", [this](float) { openCurtains(); }, 1.0f);
+}
+
+eng::MenuItemImage* LevelScreen::addButton(const char* picture, int tag, float scale, const eng::Vec2& at) {
+    eng::MenuItemImage* button =
+        eng::MenuItemImage::create(picture, picture, [this](eng::Node* item) { ActiononButton(item); });
+    button->setScale(scale);
+    button->setTag(tag);
+    button->setPosition(at);
+    return button;
+}
+
+void LevelScreen::addButtons() {
+    const float top = 961 + static_cast<float>(iplus);
+    bag_ = addButton("Zuli_Prokit_Bag_Close.png", kBagTag, 0.3f, {671, 345 + static_cast<float>(iplus)});
+    bag_->setEnabled(false);
+    bag_->setVisible(false);
+    home_ = addButton("Zuli_Doctor_Home.png", kHomeTag, 1, {64, top});
+    language_ = addButton("Zuli_Doctor_Multy.png", kLanguageTag, 1, {180.999985f, top});
+    miniGames_ = addButton("Zuli_Doctor_Mini-game.png", kMiniGamesTag, 1, {702, top});
+
+    miniGamesCount_ = eng::Label::create(std::to_string(remainingGameToPlay), "Arial Rounded MT Bold", 30);
+    miniGamesCount_->setColor(eng::colors::white);
+    const eng::Size button = miniGames_->getContentSize();
+    miniGamesCount_->setPosition(button.width * 0.5f, button.height / 3);
+    miniGames_->addChild(miniGamesCount_, 100);
+    CheckMiniGameCounter(0);
+    schedule(&LevelScreen::CheckMiniGameCounter, 0.0f);
+
+    eng::Menu* menu = eng::Menu::create(miniGames_, home_, language_, bag_);
+    menu->setPosition(0, 0);
+    addChild(menu);
+}
+
+void LevelScreen::CheckMiniGameCounter(float) { MiniGameBadge::CheckMiniGameCounter(miniGamesCount_); }
+
+void LevelScreen::openCurtains() {
+    eng::AudioPlayer::instance().playEffect("Level_close slide.mp3");
+    leftCurtain_->runAction(eng::EaseElasticOut::create(eng::MoveTo::create(0.5f, kLeftOpen), 1.0f));
+    rightCurtain_->runAction(eng::EaseElasticOut::create(eng::MoveTo::create(0.5f, kRightOpen), 1.0f));
+}
+
+void LevelScreen::drawCurtains() {
+    eng::AudioPlayer::instance().playEffect("Level_open slide.mp3");
+    rightCurtain_->runAction(eng::MoveTo::create(0.5f, kRightDrawn));
+    leftCurtain_->runAction(eng::MoveTo::create(0.5f, kLeftDrawn));
+    setKeypadEnabled(false);
+    isExitView = false;
+}
+
+void LevelScreen::touchesBegan(const eng::TouchList& touches) {
+    if (touches.empty()) return;
+    lastTouch_ = convertToNodeSpace(touches.front()->getLocation());
+    if (leftCurtain_->numberOfRunningActions() > 0) return;
+    if (doctor_->contains(lastTouch_)) {
+        doctor_->onTap();
+        return;
+    }
+    const int number = spots_.CheckViewSelection(lastTouch_, SelectedLevel);
+    if (number != 0) chooseSpot(number);
+}
+
+void LevelScreen::chooseSpot(int number) {
+    if (!TreatmentRegistry::forNumber(number)) {
+        eng::log("LevelScreen: treatment %d is not there yet", number);
+        return;
+    }
+    chosen_ = number;
+    eng::AudioPlayer::instance().playEffect(kSpotSound);
+    setTouchEnabled(false);
+    drawCurtains();
+    isExitView = false;
+    scheduleOnce(&LevelScreen::Transition, kOpenTreatmentDelay);
+    schedule(&LevelScreen::watchForReturn, 0.0f);
+}
+
+void LevelScreen::Transition(float) {
+    eng::log("Transition Tag : %d", chosen_);
+    isShowMore = 0;
+    JavaBridge::instance().hideMore();
+    if (chosen_ <= 0 || chosen_ > TreatmentRegistry::kLast) return;
+    SceneFactory factory = TreatmentRegistry::forNumber(chosen_);
+    eng::Scene* treatment = factory ? factory() : nullptr;
+    if (treatment) eng::Director::instance().pushScene(treatment);
+}
+
+void LevelScreen::watchForReturn(float) {
+    if (!isExitView) return;
+    setKeypadEnabled(true);
+    JavaBridge& java = JavaBridge::instance();
+    java.showMore();
+    java.Full_Ad_Show();
+    isShowMore = 1;
+    setTouchEnabled(true);
+    spots_.CheckIsRight(SelectedLevel);
+    openCurtains();
+    unschedule(&LevelScreen::watchForReturn);
+    showBagIfAllDone();
+}
+
+void LevelScreen::checkToolLock(float) { doctor_->checkToolLock(); }
+
+void LevelScreen::showBagIfAllDone() {
+    if (!allTreatmentsDone()) return;
+    bag_->setVisible(true);
+    bag_->setEnabled(true);
+}
+
+void LevelScreen::ActiononButton(eng::Node* item) {
+    if (!item || isOpenShopScreen == 1) return;
+    switch (item->getTag()) {
+        case kHomeTag:
+            eng::AudioPlayer::instance().playEffect(kButtonSound);
+            home_->runAction(bounce());
+            unscheduleAllSelectors();
+            scheduleOnce(&LevelScreen::goHome, 0.4f);
+            break;
+        case kLanguageTag:
+            eng::AudioPlayer::instance().playEffect(kButtonSound);
+            language_->runAction(bounce());
+            openLanguageChooser();
+            break;
+        case kMiniGamesTag:
+            openMiniGameChooser();
+            break;
+        case kBagTag:
+            openBag();
+            break;
+        default:
+            break;
+    }
+}
+
+void LevelScreen::goHome(float) { replaceWithTitle(); }
+
+void LevelScreen::slideInPopup(eng::Layer* popup, int z, int tag) {
+    const float winHeight = eng::Director::instance().getWinSize().height;
+    popup->setPosition(0, -winHeight);
+    popup->setScale(0);
+    addChild(popup, z, tag);
+    popup->runAction(eng::Spawn::create(eng::EaseBackInOut::create(eng::MoveTo::create(0.3f, {0, 0})),
+                                        eng::ScaleTo::create(0.5f, 1.0f)));
+}
+
+void LevelScreen::openLanguageChooser() {
+    isOpenMultiLanguage = 1;
+    removeChildByTag(kLanguageChooserTag);
+    isShowMore = 1;
+    LanguageSelection* popup = LanguageSelection::create();
+    if (popup) slideInPopup(popup, kPopupZ, kLanguageChooserTag);
+}
+
+void LevelScreen::openMiniGameChooser() {
+    PopupFactory chooser = HubPopups::miniGameChooser();
+    eng::Layer* popup = chooser ? chooser() : nullptr;
+    if (!popup) {
+        eng::log("LevelScreen: the mini-game chooser is not there yet");
+        return;
+    }
+    isOpenMiniLevel = 1;
+    eng::AudioPlayer::instance().playEffect(kButtonSound);
+    miniGames_->runAction(bounce());
+    isShowMore = 1;
+    isLevelScreen = true;
+    removeChildByTag(kMiniGameChooserTag);
+    slideInPopup(popup, kMiniGameChooserZ, kMiniGameChooserTag);
+}
+
+void LevelScreen::openBag() {
+    SceneFactory bag = TreatmentRegistry::forBag();
+    if (!bag) {
+        eng::log("LevelScreen: the doctor's bag is not there yet");
+        return;
+    }
+    eng::AudioPlayer::instance().playEffect(kSpotSound);
+    setTouchEnabled(false);
+    drawCurtains();
+    isExitView = false;
+    scheduleOnce("OpenBag", [](float) {
+        SceneFactory factory = TreatmentRegistry::forBag();
+        eng::Scene* scene = factory ? factory() : nullptr;
+        if (scene) eng::Director::instance().pushScene(scene);
+    }, kOpenTreatmentDelay);
+    schedule(&LevelScreen::watchForReturn, 0.0f);
+}
+
+void LevelScreen::keyBackClicked() {
+    JavaBridge& java = JavaBridge::instance();
+    if (isOpenShopScreen == 1) {
+        removeChildByTag(Doctor::kShopTag);
+        java.showMore();
+        isOpenShopScreen = 0;
+    } else if (isOpenMiniLevel == 1) {
+        removeChildByTag(kMiniGameChooserTag);
+        isOpenMiniLevel = 0;
+        java.Full_Ad_Show();
+        java.showMore();
+    } else if (isOpenMultiLanguage == 1) {
+        removeChildByTag(kLanguageChooserTag);
+        isOpenMultiLanguage = 0;
+        java.showMore();
+    } else if (isOpenShopScreen == 0) {
+        replaceWithTitle();
+    }
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The clinic hub: the patient on a stage between two curtains, the doctor at the left, and
+// the buttons home, language, mini-games and (after all twenty treatments) the doctor's bag.
+//
+// Tapping the doctor walks him over the next body area's four spots (Doctor). Tapping a spot
+// draws the curtains and 2 s later pushes that treatment's scene (TreatmentRegistry); the hub
+// stays underneath. When the treatment's completion popup pops it (`isExitView`), the return
+// watcher opens the curtains and ticks the finished spots. Home and the back key go back to a
+// new title. Positions in design points; `iplus` shifts the top buttons.
+
+#include "hub/Doctor.h"
+#include "hub/TreatmentSpots.h"
+
+#include "engine/core/Layer.h"
+
+#include <memory>
+
+namespace eng {
+class Label;
+class MenuItemImage;
+class Node;
+class Scene;
+class Sprite;
+}  // namespace eng
+
+class LabelCoins;
+
+class LevelScreen : public eng::Layer {
+public:
+    static LevelScreen* create();
+    static eng::Scene* scene();
+    bool init() override;
+
+    void touchesBegan(const eng::TouchList& touches) override;
+    void keyBackClicked() override;
+    // Every button's handler, by the button's tag.
+    void ActiononButton(eng::Node* item);
+    // Pushes the chosen treatment's scene.
+    void Transition(float dt);
+    // The untried-games badge update of the mini-games button.
+    void CheckMiniGameCounter(float dt);
+
+    // Button tags.
+    static constexpr int kHomeTag = 1;
+    static constexpr int kLanguageTag = 2;
+    static constexpr int kMiniGamesTag = 3;
+    static constexpr int kBagTag = 10010;
+    static constexpr int kMiniGameChooserTag = 9;
+    static constexpr int kLanguageChooserTag = 101;
+
+    // --- used by the doctor -------------------------------------------------------------------
+    TreatmentSpots& spots() { return spots_; }
+    void forgetChosenTreatment() { chosen_ = 0; }
+
+    // --- for tests and dumps (non-owning) -------------------------------------------------------
+    Doctor& doctor() { return *doctor_; }
+    eng::Sprite* leftCurtain() const { return leftCurtain_; }
+    eng::Sprite* rightCurtain() const { return rightCurtain_; }
+    eng::MenuItemImage* bagButton() const { return bag_; }
+    eng::MenuItemImage* homeButton() const { return home_; }
+    eng::MenuItemImage* languageButton() const { return language_; }
+    eng::MenuItemImage* miniGamesButton() const { return miniGames_; }
+    eng::Label* miniGamesCount() const { return miniGamesCount_; }
+    int chosenTreatment() const { return chosen_; }
+
+protected:
+    LevelScreen();
+    ~LevelScreen() override;
+    template <class T, class... Args>
+    friend T* eng::createAutoreleased(Args&&... args);
+
+private:
+    void addStage();
+    void addCurtains();
+    void addButtons();
+    eng::MenuItemImage* addButton(const char* picture, int tag, float scale, const eng::Vec2& at);
+    void openCurtains();
+    void drawCurtains();
+    void chooseSpot(int number);
+    void watchForReturn(float dt);
+    void checkToolLock(float dt);
+    void showBagIfAllDone();
+    void goHome(float dt);
+    void openBag();
+    void openLanguageChooser();
+    void openMiniGameChooser();
+    void slideInPopup(eng::Layer* popup, int z, int tag);
+
+    TreatmentSpots spots_;
+    std::unique_ptr<Doctor> doctor_;
+    eng::Sprite* background_ = nullptr;
+    eng::Sprite* leftCurtain_ = nullptr;
+    eng::Sprite* rightCurtain_ = nullptr;
+    eng::MenuItemImage* bag_ = nullptr;
+    eng::MenuItemImage* home_ = nullptr;
+    eng::MenuItemImage* language_ = nullptr;
+    eng::MenuItemImage* miniGames_ = nullptr;
+    eng::Label* miniGamesCount_ = nullptr;
+    LabelCoins* coins_ = nullptr;
+    int chosen_ = 0;
+    eng::Vec2 lastTouch_;
+};

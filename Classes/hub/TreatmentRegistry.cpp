@@ -1,0 +1,56 @@
+#include "hub/TreatmentRegistry.h"
+
+#include "treatments/BrainView.h"
+#include "treatments/EarView.h"
+#include "treatments/ProkitView.h"
+#include "treatments/Stomach_Puzzle.h"
+
+#include <utility>
+
+namespace {
+
+// Treatment number -> scene factory, 1..20 in the hub's spot order. Index 0 is unused; 21 is
+// looked up as 2. Add each treatment's include at the top and its `&Class::scene` here.
+SceneFactory gScenes[21] = {
+    nullptr,  // 0: no treatment
+    nullptr,  // 1 HandView
+    nullptr,  // 2 DentClinicView (also 21)
+    nullptr,  // 3 LegSergery
+    &BrainView::scene,  // 4
+    &Stomach_Puzzle::scene,  // 5
+    nullptr,  // 6 VegetableView
+    nullptr,  // 7 StomachCandyView
+    nullptr,  // 8 StomachCarView
+    nullptr,  // 9 FaceView
+    nullptr,  // 10 Stomach_HeartView
+    nullptr,  // 11 LegPlasterView
+    nullptr,  // 12 RedInjuryView
+    nullptr,  // 13 HairViewGerms
+    nullptr,  // 14 InjectionView
+    nullptr,  // 15 MouthGermView
+    nullptr,  // 16 LegViewFork
+    &EarView::scene,  // 17
+    nullptr,  // 18 GermsMagniView
+    nullptr,  // 19 NoseView
+    nullptr,  // 20 RedEyeView
+};
+
+SceneFactory gBag = &ProkitView::scene;
+
+int slotOf(int number) { return number == 21 ? 2 : number; }
+
+}  // namespace
+
+SceneFactory TreatmentRegistry::forNumber(int number) {
+    if (number < kFirst || number > kLast) return nullptr;
+    return gScenes[slotOf(number)];
+}
+
+SceneFactory TreatmentRegistry::forBag() { return gBag; }
+
+SceneFactory TreatmentRegistry::replace(int number, SceneFactory factory) {
+    if (number < kFirst || number > kLast) return nullptr;
+    return std::exchange(gScenes[slotOf(number)], factory);
+}
+
+SceneFactory TreatmentRegistry::replaceBag(SceneFactory factory) { return std::exchange(gBag, factory); }

@@ -1,0 +1,75 @@
+#include "hub/TreatmentSpots.h"
+
+#include "frame/SettingsKeys.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/render/Sprite.h"
+#include "engine/services/SettingsStore.h"
+
+namespace {
+
+// Area 1 is the first the doctor walks to after the title; 0 comes last in the round.
+const TreatmentSpots::Area kAreaTable[TreatmentSpots::kAreas] = {
+    {{{17, {327, 796}}, {18, {477, 349}}, {15, {505, 706}}, {20, {487, 822}}}},
+    {{{1, {223, 427}}, {2, {522, 721}}, {3, {497, 249}}, {4, {292, 912}}}},
+    {{{5, {376, 566}}, {6, {413, 665}}, {7, {353, 376}}, {8, {481, 391}}}},
+    {{{9, {246, 867}}, {10, {493, 596}}, {11, {346, 238}}, {12, {364, 380}}}},
+    {{{13, {307, 966}}, {14, {296, 607}}, {19, {539, 773}}, {16, {308, 142}}}},
+};
+
+bool finished(int number) {
+    return eng::SettingsStore::instance().getBool(keyWithNumber(keys::isViewDone, number));
+}
+
+}  // namespace
+
+const TreatmentSpots::Area& TreatmentSpots::area(int level) {
+    return kAreaTable[level >= 0 && level < kAreas ? level : 0];
+}
+
+void TreatmentSpots::build(eng::Node* hub) {
+    for (eng::Sprite*& circle : circles_) {
+        circle = eng::Sprite::create(kCirclePicture);
+        circle->setPosition(1000000, 545.931641f);
+        circle->setVisible(false);
+        hub->addChild(circle);
+    }
+}
+
+void TreatmentSpots::layOut(int level) {
+    for (eng::Sprite* circle : circles_) {
+        circle->stopAllActions();
+        circle->setVisible(true);
+        circle->setTexture(kCirclePicture);
+    }
+    CheckIsRight(level);
+    const Area& spots = area(level);
+    for (int k = 0; k < kCircles; ++k) circles_[static_cast<size_t>(k)]->setPosition(spots[static_cast<size_t>(k)].at);
+}
+
+void TreatmentSpots::startPulse() {
+    for (eng::Sprite* circle : circles_) {
+        circle->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::ScaleTo::create(0.3f, 0.9f), eng::ScaleTo::create(0.3f, 1.0f))));
+    }
+}
+
+void TreatmentSpots::CheckIsRight(int level) {
+    const Area& spots = area(level);
+    for (int k = 0; k < kCircles; ++k) {
+        if (!finished(spots[static_cast<size_t>(k)].number)) continue;
+        eng::Sprite* circle = circles_[static_cast<size_t>(k)];
+        circle->setTexture(kTickPicture);
+        circle->stopAllActions();
+    }
+}
+
+int TreatmentSpots::CheckViewSelection(const eng::Vec2& point, int level) const {
+    const Area& spots = area(level);
+    for (int k = 0; k < kCircles; ++k) {
+        const eng::Sprite* circle = circles_[static_cast<size_t>(k)];
+        if (level == 1 && !circle->isVisible()) continue;
+        if (circle->boundingBox().containsPoint(point)) return spots[static_cast<size_t>(k)].number;
+    }
+    return 0;
+}

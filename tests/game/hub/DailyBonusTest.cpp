@@ -1,0 +1,188 @@
+// The daily care bonus: the five-day window, once a day, today's card pays once, close pays
+// nothing, and the back key.
+
+#include "HubTestSupport.h"
+
+#include "coins/DailyBonusWindow.h"
+#include "coins/LabelCoins.h"
+#include "coins/ORBRewards.h"
+#include "frame/CalendarDate.h"
+#include "frame/GameGlobals.h"
+#include "frame/SettingsKeys.h"
+#include "hub/HelloWorld.h"
+
+#include "engine/core/Director.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Label.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/services/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ORBRewards* popupOn(HubGame& game) {
+    HelloWorld* title = game.title();
+    return title ? dynamic_cast<ORBRewards*>(title->getChildByTag(HelloWorld::kRewardsTag)) : nullptr;
+}
+
+HubBoot firstLaunchOn(const std::string& now, const std::string& store) {
+    HubBoot boot;
+    boot.now = now;
+    boot.storePath = store;
+    boot.bonusSeen = false;
+    return boot;
+}
+
+struct WindowDay {
+    const char* now;
+    int card;  // -1: no popup
+};
+
+// Boots a first launch on `start`, then one run per listed day, each a fresh process.
+void playWindow(const char* start, const std::vector<WindowDay>& days) {
+    KeptStore kept;
+    { HubGame first(firstLaunchOn(start, kept.path())); }
+    for (const WindowDay& day : days) {
+        HubGame game(firstLaunchOn(day.now, kept.path()));
+        ORBRewards* popup = popupOn(game);
+        if (day.card < 0) {
+            EXPECT_EQ(popup, nullptr) << day.now;
+            EXPECT_EQ(isOpenReward, 0) << day.now;
+            continue;
+        }
+        ASSERT_NE(popup, nullptr) << day.now;
+        EXPECT_EQ(popup->todaysCard(), day.card) << day.now;
+        EXPECT_EQ(isOpenReward, 1);
+        EXPECT_EQ(game.java().calls().back().method, "mainScreenFalse");
+        for (int k = 0; k < ORBRewards::kCards; ++k)
+            EXPECT_EQ(popup->card(k)->isEnabled(), k == day.card) << day.now << " card " << k;
+    }
+}
+
+TEST(DailyBonus, WindowFromThe29thOfAThirtyDayMonth) {
+    playWindow("2026-04-29 09:00:00", {{"2026-04-29 18:00:00", -1},  // already shown this morning
+                                       {"2026-04-30 10:00:00", 1},
+                                       {"2026-05-01 10:00:00", 2},
+                                       {"2026-05-02 10:00:00", 3},
+                                       {"2026-05-02 11:00:00", -1},  // once a day
+                                       {"2026-05-03 10:00:00", 4},
+                                       {"2026-05-04 10:00:00", -1},
+                                       {"2026-05-29 10:00:00", -1},
+                                       {"2026-06-01 10:00:00", -1}});
+}
+
+TEST(DailyBonus, WindowFrom29DecemberRunsIntoTheNextYear) {
+    playWindow("2026-12-29 09:00:00", {{"2026-12-30 10:00:00", 1},
+                                       {"2026-12-31 10:00:00", 2},
+                                       {"2027-01-01 10:00:00", 3},
+                                       {"2027-01-02 10:00:00", 4},
+                                       {"2027-01-03 10:00:00", -1},
+                                       {"2027-12-29 10:00:00", -1}});
+}
+
+TEST(DailyBonus, WindowDatesTable) {
+    struct Case { int d0, m0, y0; const char* now; BonusDate last; BonusDate third; };
+    const Case cases[] = {
+        {30, 4, 2026, "2026-04-30 10:00:00", {4, 5, 2026}, {2, 5, 2026}},
+        {29, 2, 2028, "2028-02-29 10:00:00", {4, 3, 2028}, {2, 3, 2028}},
+        {27, 2, 2026, "2026-02-27 10:00:00", {3, 3, 2026}, {1, 3, 2026}},
+        {10, 3, 2026, "2026-03-10 10:00:00", {14, 3, 2026}, {12, 3, 2026}},
+        {31, 12, 2026, "2026-12-31 10:00:00", {4, 1, 2027}, {2, 1, 2027}},
+    };
+    for (const Case& c : cases) {
+        eng::Clock::setFixed(c.now);
+        CalendarDate* today = CalendarDate::createWithCurrentTime();
+        const DailyBonusWindow::Dates dates = DailyBonusWindow::compute(c.d0, c.m0, c.y0, *today);
+        EXPECT_EQ(dates[0], (BonusDate{c.d0, c.m0, c.y0})) << c.now;
+        EXPECT_EQ(dates[2], c.third) << c.now;
+        EXPECT_EQ(dates[4], c.last) << c.now;
+        eng::AutoreleasePool::instance().drain();
+    }
+    eng::Clock::useRealTime();
+}
+
+TEST(DailyBonus, TodaysCardPaysItsAmountOnce) {
+    KeptStore kept;
+    { HubGame first(firstLaunchOn("2026-03-10 09:00:00", kept.path())); }
+    HubGame game(firstLaunchOn("2026-03-12 09:00:00", kept.path()));  // card 2, 50 coins
+    ORBRewards* popup = popupOn(game);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->todaysCard(), 2);
+    EXPECT_EQ(ORBRewards::getCoins(), 800);
+    game.wait(0.5);
+    game.tapNode(popup->card(2));
+    EXPECT_EQ(ORBRewards::getCoins(), 850);
+    EXPECT_FALSE(popup->card(2)->isEnabled());
+    EXPECT_EQ(popup->flyingAmount()->getString(), "50");
+    EXPECT_TRUE(popup->particles()->isActive());
+    EXPECT_FLOAT_EQ(popup->particles()->getPositionX(), 507);
+    EXPECT_FLOAT_EQ(popup->card(0)->getRotation(), -40);
+    EXPECT_FLOAT_EQ(popup->card(4)->getRotation(), 40);
+    game.tapNode(popup->card(2));
+    EXPECT_EQ(ORBRewards::getCoins(), 850);
+    game.java().clear();
+    game.wait(1.5);
+    EXPECT_FLOAT_EQ(popup->getScale(), 0);
+    EXPECT_EQ(popup->getParent(), game.title());  // stays, invisible
+    EXPECT_EQ(isOpenReward, 0);
+    EXPECT_EQ(game.java().count("mainScreenTrue"), 1u);
+    EXPECT_EQ(game.java().count("showMore"), 1u);
+    // The more-games button is kept hidden while the popup is up, and not after.
+    EXPECT_GE(game.java().count("hideMore"), 4u);
+    game.java().clear();
+    game.wait(1.0);
+    EXPECT_EQ(game.java().count("hideMore"), 0u);
+    EXPECT_EQ(eng::SettingsStore::instance().getInt(keys::TotalCoins), 850);
+}
+
+TEST(DailyBonus, CloseButtonPaysNothing) {
+    KeptStore kept;
+    HubGame game(firstLaunchOn("2026-03-10 09:00:00", kept.path()));
+    ORBRewards* popup = popupOn(game);
+    ASSERT_NE(popup, nullptr);
+    game.wait(0.5);
+    EXPECT_GE(game.java().count("hideMore"), 2u);  // every 0.2 s
+    game.tapNode(popup->closeButton());
+    EXPECT_EQ(ORBRewards::getCoins(), 800);
+    EXPECT_EQ(isOpenReward, 0);
+    EXPECT_GT(popup->getPositionX(), 1e9f);
+    EXPECT_EQ(game.plays("other button.mp3"), 1u);
+    // The title's own buttons answer again.
+    game.wait(2.0);
+    game.tapNode(game.title()->soundButton());
+    EXPECT_EQ(isPlaySound, 0);
+}
+
+TEST(DailyBonus, BackKeyClosesThePopupFirst) {
+    KeptStore kept;
+    HubGame game(firstLaunchOn("2026-03-10 09:00:00", kept.path()));
+    ASSERT_NE(popupOn(game), nullptr);
+    game.back();
+    EXPECT_EQ(popupOn(game), nullptr);
+    EXPECT_EQ(isOpenReward, 0);
+    EXPECT_EQ(game.java().count("getInstance"), 0u);
+    EXPECT_EQ(ORBRewards::getCoins(), 800);
+}
+
+TEST(Wallet, EarnDeductAndTheCounter) {
+    HubGame game;
+    HelloWorld* title = game.title();
+    EXPECT_EQ(ORBRewards::getCoins(), 800);
+    EXPECT_EQ(title->coins()->totalLabel()->getString(), "800");
+    ORBRewards::EarnCoins(50);
+    EXPECT_EQ(ORBRewards::getCoins(), 850);
+    game.wait(1.0 / 60);
+    EXPECT_EQ(title->coins()->totalLabel()->getString(), "850");
+    ORBRewards::DeductCoins(1000);
+    EXPECT_EQ(ORBRewards::getCoins(), -150);
+    game.wait(1.0 / 60);
+    EXPECT_EQ(title->coins()->totalLabel()->getString(), "-150");
+    // The coin spins 10 degrees every 0.3 s.
+    const float before = title->coins()->coin()->getRotation();
+    game.wait(0.3);
+    EXPECT_NEAR(title->coins()->coin()->getRotation() - before, 10.0f, 0.6f);
+}
+
+}  // namespace
