@@ -49,7 +49,11 @@ std::unique_ptr<WindowRenderer> WindowRenderer::create(SDL_Window* window, const
         }
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, index, flags)) {
             auto result = std::unique_ptr<WindowRenderer>(new WindowRenderer(renderer));
-            result->setGeometryBatching(name != "software");
+            bool batching = name != "software";
+            if (const char* batch = std::getenv("WELLBO_GEOMETRY_BATCHING"); batch && *batch) {
+                batching = std::strcmp(batch, "0") != 0;  // for measuring both ways
+            }
+            result->setGeometryBatching(batching);
             return result;
         }
         log("Renderer: \"%s\" unavailable: %s", name.c_str(), SDL_GetError());

@@ -1,7 +1,7 @@
 #pragma once
 // Draws into a window with SDL's renderer: "opengl" when the system has it (Mesa under Xvfb
 // too), the software renderer otherwise. On hardware backends quads are merged into one
-// triangle call per texture.
+// triangle call per texture (WELLBO_GEOMETRY_BATCHING=0/1 overrides, for measuring).
 
 #include "engine/render/sdl/SdlRenderer.h"
 
