@@ -28,8 +28,32 @@ struct HttpClient::Impl {
     uint64_t nextId = 1;
     long connectSeconds = kDefaultConnectSeconds;
     long totalSeconds = kDefaultTotalSeconds;
-    bool hookRegistered = false;
+    // True while the director holds our frame-start hook. A director reset drops its hooks;
+    // the hook's token then clears this, and the next get() hooks the completions in again.
+    std::shared_ptr<bool> hooked = std::make_shared<bool>(false);
 };
+
+namespace {
+
+// Rides inside the director's copy of the hook and reports when the director lets it go.
+class HookToken {
+public:
+    explicit HookToken(std::shared_ptr<bool> hooked) : hooked_(std::move(hooked)) {}
+    ~HookToken() { *hooked_ = false; }
+    HookToken(const HookToken&) = delete;
+    HookToken& operator=(const HookToken&) = delete;
+
+private:
+    std::shared_ptr<bool> hooked_;
+};
+
+void hookCompletions(const std::shared_ptr<bool>& hooked) {
+    auto token = std::make_shared<HookToken>(hooked);
+    Director::instance().addFrameStartHook([token] { HttpClient::instance().dispatchCompletions(); });
+    *hooked = true;
+}
+
+}  // namespace
 
 HttpClient& HttpClient::instance() {
     static HttpClient client;
@@ -50,10 +74,7 @@ void HttpClient::setTimeouts(long connectSeconds, long totalSeconds) {
 
 void HttpClient::get(const std::string& url, Ref* target,
                      std::function<void(const HttpResponse&)> onDone) {
-    if (!impl_->hookRegistered) {
-        Director::instance().addFrameStartHook([] { HttpClient::instance().dispatchCompletions(); });
-        impl_->hookRegistered = true;
-    }
+    if (!*impl_->hooked) hookCompletions(impl_->hooked);
     if (!impl_->worker) impl_->worker = std::make_unique<HttpWorker>();
     if (target) target->retain();
     uint64_t id = impl_->nextId++;
@@ -75,9 +96,6 @@ void HttpClient::dispatchCompletions() {
 }
 
 void HttpClient::shutdown() {
-    // A director reset drops its frame-start hooks; the next request after a shutdown hooks
-    // the completions in again.
-    impl_->hookRegistered = false;
     if (impl_->worker) {
         impl_->worker->stop();
         impl_->worker.reset();

@@ -180,6 +180,22 @@ TEST_F(HttpClientTest, TheCompletionRunsOnTheMainThreadInAFrameWhileTheTargetLiv
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(HttpClientTest, CompletionsStillArriveAfterADirectorReset) {
+    LocalHttpServer server(routes);
+    ASSERT_TRUE(fetch(server.url("/hello")).has_value());
+    Director::instance().reset();  // drops every frame-start hook
+    std::optional<HttpResponse> r = fetch(server.url("/hello"));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->body, "hello");
+
+    // Shutting down without a reset keeps the one hook: a completion still runs once.
+    client().shutdown();
+    int runs = 0;
+    client().get(server.url("/hello"), nullptr, [&](const HttpResponse&) { ++runs; });
+    runFramesUntil([&] { return runs > 0; });
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(HttpClientTest, ShutdownWithARequestInFlightRunsNoCompletionAndLeavesNoThread) {
     LocalHttpServer server(routes);
     client().setTimeouts(30, 30);
