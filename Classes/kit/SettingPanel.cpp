@@ -1,0 +1,224 @@
+#include "kit/SettingPanel.h"
+
+#include "frame/GameGlobals.h"
+#include "frame/JavaBridge.h"
+#include "hub/HubPopups.h"
+#include "hub/LevelScreen.h"
+#include "hub/MiniGameBadge.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Label.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/ui/Menu.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kButtonSound = "other button.mp3";
+constexpr const char* kSoundOn = "Zuli_Doctor_Sound-on.png";
+constexpr const char* kSoundOff = "Zuli_Doctor_Sound-off.png";
+
+struct ButtonRow {
+    int tag;
+    const char* image;
+    eng::Vec2 position;
+};
+const ButtonRow kButtons[] = {
+    {SettingPanel::kHubButton, "Zuli_Doctor_Menu.png", {280, 600}},
+    {SettingPanel::kSoundButton, kSoundOn, {498, 600}},
+    {SettingPanel::kCloseButton, "Zuli_Doctor_Close.png", {606, 764}},
+    {SettingPanel::kMiniGameButton, "Zuli_Doctor_Mini-game.png", {400, 437}},
+};
+
+float winHeight() { return eng::Director::instance().getWinSize().height; }
+
+}  // namespace
+
+SettingPanel* SettingPanel::create() { return eng::createAutoreleased<SettingPanel>(); }
+
+eng::Scene* SettingPanel::scene() {
+    eng::Scene* scene = eng::Scene::create();
+    if (SettingPanel* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+bool SettingPanel::init() {
+    if (!eng::Layer::init()) return false;
+    setTouchEnabled(true);
+    setTag(kLayerTag);
+    isOpenSettingPanel = true;
+
+    addDimmingButton();
+    addContent();
+    addButtons();
+    CheckMiniGameCounter();
+    schedule(&SettingPanel::everyFrame, 0.0f);
+    if (isPlaySound == 0) {
+        buttons_[1]->setNormalImage(kSoundOff);
+        buttons_[1]->setSelectedImage(kSoundOff);
+    }
+
+    isAccelometerEnabled = 0;
+    content_->runAction(eng::EaseBackOut::create(eng::MoveTo::create(1.0f, eng::Vec2(0, 0))));
+
+    if (isIphoneActivate) {
+        // The scene below stretched itself: the panel squeezes back.
+        setScaleY(0.9f);
+        dimming_->setScaleY(winHeight() / 1024.0f * 1.4f);
+    }
+    isIphoneActivate = false;
+    setKeypadEnabled(true);
+    return true;
+}
+
+void SettingPanel::addDimmingButton() {
+    dimming_ = eng::MenuItemImage::create("Complete_PopupBg.png", "Complete_PopupBg.png",
+                                          [this](eng::Node* sender) { TempAction(sender); });
+    dimming_->setScale(1.0f, 1.5f);
+    dimming_->setPosition(384, 512);
+    dimming_->setOpacity(150);
+    dimmingMenu_ = eng::Menu::create(dimming_);
+    dimmingMenu_->setPosition(0, 0);
+    addChild(dimmingMenu_);
+}
+
+void SettingPanel::addContent() {
+    content_ = eng::Layer::create();
+    content_->setContentSize(eng::Size(768, 1024));
+    content_->setPosition(0, -winHeight());
+    addChild(content_);
+    eng::Sprite* box = eng::Sprite::create("Setting_PopupBox.png");
+    box->setPosition(384, 512);
+    content_->addChild(box);
+}
+
+void SettingPanel::addButtons() {
+    buttonMenu_ = eng::Menu::create();
+    buttonMenu_->setPosition(0, 0);
+    for (int i = 0; i < 4; ++i) {
+        const ButtonRow& row = kButtons[i];
+        eng::MenuItemImage* item = eng::MenuItemImage::create(row.image, row.image,
+                                                              [this](eng::Node* sender) { TempAction(sender); });
+        item->setTag(row.tag);
+        item->setPosition(row.position);
+        buttonMenu_->addChild(item);
+        buttons_[i] = item;
+    }
+    content_->addChild(buttonMenu_);
+
+    eng::MenuItemImage* games = buttons_[3];
+    count_ = eng::Label::create(std::to_string(remainingGameToPlay), "Arial Rounded MT Bold", 30);
+    count_->setColor(eng::colors::white);
+    const eng::Size& size = games->getContentSize();
+    count_->setPosition(size.width * 0.5f, size.height / 3.0f);
+    games->addChild(count_, 100);
+}
+
+eng::MenuItemImage* SettingPanel::button(int tag) const {
+    for (eng::MenuItemImage* b : buttons_) {
+        if (b && b->getTag() == tag) return b;
+    }
+    return nullptr;
+}
+
+void SettingPanel::CheckMiniGameCounter() { MiniGameBadge::CheckMiniGameCounter(count_); }
+
+void SettingPanel::everyFrame(float) { CheckMiniGameCounter(); }
+
+void SettingPanel::bounce(eng::Node* button) {
+    button->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 0.8f), eng::ScaleTo::create(0.2f, 1.0f)));
+}
+
+void SettingPanel::TempAction(eng::Node* sender) {
+    if (!sender) return;
+    const int tag = sender->getTag();
+    if (tag < kHubButton || tag > kMiniGameButton) return;  // the dimmed area does nothing
+    eng::AudioPlayer::instance().playEffect(kButtonSound, false);
+    switch (tag) {
+        case kHubButton:
+            bounce(sender);
+            goToHub();
+            break;
+        case kSoundButton:
+            toggleSound(static_cast<eng::MenuItemImage*>(sender));
+            break;
+        case kCloseButton:
+            close();
+            break;
+        case kMiniGameButton:
+            openMiniGames(sender);
+            break;
+        default:
+            break;
+    }
+}
+
+void SettingPanel::goToHub() {
+    isAccelometerEnabled = 1;
+    isFromMainScreen = 0;
+    isOpenSettingPanel = false;
+    scheduleOnce("SettingPanel.toHub", [](float) {
+        eng::Director::instance().replaceScene(LevelScreen::scene(), 1.0f);
+    }, 0.5f);
+}
+
+void SettingPanel::toggleSound(eng::MenuItemImage* button) {
+    eng::AudioPlayer& audio = eng::AudioPlayer::instance();
+    const bool turnOff = isPlaySound == 1;
+    isPlaySound = turnOff ? 0 : 1;
+    bounce(button);
+    const char* image = turnOff ? kSoundOff : kSoundOn;
+    button->setNormalImage(image);
+    button->setSelectedImage(image);
+    audio.setBackgroundMusicVolume(turnOff ? 0.0f : 0.3f);
+    audio.setEffectsVolume(turnOff ? 0.0f : 5.0f);
+}
+
+void SettingPanel::close() {
+    isAccelometerEnabled = 1;
+    setTouchEnabled(false);
+    for (eng::MenuItemImage* b : buttons_) b->setEnabled(false);
+    isOpenSettingPanel = false;
+    content_->runAction(eng::EaseBackOut::create(eng::MoveTo::create(0.5f, eng::Vec2(0, -winHeight()))));
+    dimming_->runAction(eng::FadeOut::create(0.5f));
+    dimming_->setEnabled(false);
+    scheduleOnce(&SettingPanel::removeSelf, 0.5f);
+}
+
+void SettingPanel::removeSelf(float) {
+    isOpenSettingPanel = false;
+    removeFromParent();
+}
+
+void SettingPanel::openMiniGames(eng::Node* button) {
+    bounce(button);
+    JavaBridge::instance().Full_Ad_Show();
+    PopupFactory factory = HubPopups::miniGameChooser();
+    eng::Layer* chooser = factory ? factory() : nullptr;
+    if (!chooser) {
+        eng::log("SettingPanel: the mini-game chooser is not part of the game yet");
+        return;
+    }
+    isOpenMiniGameFromSettingPanel = 2;
+    removeChildByTag(kChooserTag);
+    addChild(chooser, 1000, kChooserTag);
+    chooser_ = chooser;
+    isOpenMiniGameFromSettingPanel = 1;
+    chooser->setPosition(0, -winHeight());
+    chooser->runAction(eng::EaseBackOut::create(eng::MoveTo::create(1.0f, eng::Vec2(0, 0))));
+}
+
+void SettingPanel::keyBackClicked() {
+    if (isOpenMiniGameFromSettingPanel == 1) {
+        removeChildByTag(kChooserTag);
+        chooser_ = nullptr;
+    }
+    isOpenMiniGameFromSettingPanel = 0;
+    isFromMainScreen = 0;
+    isAccelometerEnabled = 1;
+}

@@ -1,0 +1,155 @@
+#include "kit/TreatmentScene.h"
+
+#include "kit/LevelCompleted.h"
+#include "kit/ParticleCompletion.h"
+#include "kit/PlayVocal.h"
+#include "kit/SettingPanel.h"
+#include "kit/ZoomPresentation.h"
+
+#include "frame/GameGlobals.h"
+#include "frame/GoogleAnalytics.h"
+#include "hub/LevelScreen.h"
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/services/SettingsStore.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr const char* kSettingsPicture = "Zuli_Doctor_Setting.png";
+constexpr const char* kBurstFile = "InjuryComplete.plist";
+// Far off screen: the burst waits there until a piece lands.
+const eng::Vec2 kBurstParking(1000000.0f, 10000.0f);
+
+eng::Size winSize() { return eng::Director::instance().getWinSize(); }
+float uniformScale() {
+    eng::Size win = winSize();
+    return (win.width / 768.0f + win.height / 1024.0f) * 0.5f;
+}
+
+}  // namespace
+
+bool TreatmentScene::initTreatment(const char* className) {
+    if (!eng::Layer::init()) return false;
+    info_ = TreatmentTable::find(className);
+    return info_ != nullptr;
+}
+
+void TreatmentScene::sendScreenView() {
+    GoogleAnalytics* hits = GoogleAnalytics::create();
+    addChild(hits);
+    hits->call_google_analytics(info_->screenName);
+}
+
+void TreatmentScene::enableTouchAndBackKey() {
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+}
+
+void TreatmentScene::addBackground() { addBackground(info_->background); }
+
+void TreatmentScene::addBackground(const char* picture) {
+    eng::Size win = winSize();
+    background_ = eng::Sprite::create(picture);
+    background_->setScale(win.width / 768.0f, win.height / 1024.0f);
+    background_->setPosition(win.width / 2.0f, win.height / 2.0f);
+    addChild(background_, 0);
+}
+
+void TreatmentScene::playVoiceLine(int id) {
+    idVocal = id;
+    PlayVocal::playVocals();
+}
+
+void TreatmentScene::addSettingsButton() {
+    eng::Size win = winSize();
+    settingsButton_ = eng::MenuItemImage::create(kSettingsPicture, kSettingsPicture,
+                                                 [this](eng::Node* sender) { SettingAction(sender); });
+    settingsButton_->setScale(uniformScale());
+    settingsButton_->setTag(kSettingsButtonTag);
+    settingsButton_->setPosition(win.width * 67.0f / 768.0f, win.height * 958.0f / 1024.0f);
+    buttonMenu_ = eng::Menu::create(settingsButton_);
+    buttonMenu_->setPosition(0, static_cast<float>(iplus));
+    addChild(buttonMenu_, 1000);
+}
+
+void TreatmentScene::ScaleMyView_Init() { ZoomPresentation::ScaleMyView_Init(this, ZoomVariant::Scene); }
+
+void TreatmentScene::startZoomPresentation(std::initializer_list<eng::Node*> alsoStretch) {
+    if (IsIphone != 1 || isViewScale != 0) {
+        ScaleMyView_Init();
+    } else {
+        const float stretch = winSize().height / 1024.0f * 1.25f;
+        setScaleY(ScaleingRatio);
+        if (background_) background_->setScaleY(stretch);
+        for (eng::Node* node : alsoStretch) {
+            if (node) node->setScaleY(stretch);
+        }
+    }
+    ZoomPresentation::schedulePerFrame(this, ZoomVariant::Title);
+}
+
+void TreatmentScene::addCompletionBurst() {
+    burst_ = eng::ParticleSystem::create(kBurstFile);
+    if (!burst_) return;
+    burst_->setScale(uniformScale());
+    burst_->setPosition(kBurstParking);
+    burst_->stopSystem();
+    addChild(burst_, 1000);
+}
+
+void TreatmentScene::burstAt(const eng::Vec2& position) {
+    if (!burst_) return;
+    burst_->setPosition(position);
+    burst_->resetSystem();
+}
+
+void TreatmentScene::showSettingsButton(bool shown) {
+    // Once finished, the button stays away for good.
+    if (shown && finished_) return;
+    if (settingsButton_) settingsButton_->setVisible(shown);
+}
+
+void TreatmentScene::SettingAction(eng::Node* sender) {
+    if (!sender || sender->getTag() != kSettingsButtonTag) return;
+    eng::AudioPlayer::instance().playEffect(kButtonSound, false);
+    SettingPanel* panel = SettingPanel::create();
+    if (!panel) return;
+    panel->setTag(info_->panelTag);
+    addChild(panel, kSettingsPanelZ);
+    isOpenSettingPanel = true;
+}
+
+void TreatmentScene::keyBackClicked() {
+    if (isOpenMiniGameFromSettingPanel != 0) return;  // the mini-game has the key
+    if (isOpenSettingPanel) {
+        isOpenSettingPanel = false;
+        removeChildByTag(info_->panelTag);
+        return;
+    }
+    isFromMainScreen = 0;
+    eng::Director::instance().replaceScene(LevelScreen::scene(), 1.0f);
+}
+
+void TreatmentScene::markFinished() {
+    finished_ = true;
+    if (settingsButton_) {
+        settingsButton_->setEnabled(false);
+        settingsButton_->setVisible(false);
+    }
+    addChild(ParticleCompletion::create(), kCompletionParticlesZ);
+}
+
+void TreatmentScene::completeTreatment() {
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    store.setBool(info_->key, true);
+    store.flush();
+    LevelCompleted* popup = LevelCompleted::create();
+    popup->setPosition(0, 0);
+    addChild(popup, info_->popupZ);
+    unscheduleUpdate();
+}

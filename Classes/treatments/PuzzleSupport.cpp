@@ -1,0 +1,89 @@
+#include "treatments/PuzzleSupport.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+
+namespace puzzles {
+namespace {
+
+eng::Size win() { return eng::Director::instance().getWinSize(); }
+
+}  // namespace
+
+eng::Scene* wrapInScene(eng::Layer* layer) {
+    eng::Scene* scene = eng::Scene::create();
+    if (layer) scene->addChild(layer);
+    return scene;
+}
+
+eng::Vec2 design(const eng::Vec2& point) {
+    eng::Size w = win();
+    return {point.x * w.width / 768.0f, point.y * w.height / 1024.0f};
+}
+
+eng::Vec2 perAxisScale() {
+    eng::Size w = win();
+    return {w.width / 768.0f, w.height / 1024.0f};
+}
+
+float uniformScale() {
+    eng::Size w = win();
+    return (w.width / 768.0f + w.height / 1024.0f) * 0.5f;
+}
+
+eng::Sprite* addPicture(eng::Layer* layer, const std::string& picture, const eng::Vec2& at, int z) {
+    return addPictureAt(layer, picture, design(at), z);
+}
+
+eng::Sprite* addPictureAt(eng::Layer* layer, const std::string& picture, const eng::Vec2& at, int z) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    eng::Vec2 scale = perAxisScale();
+    sprite->setScale(scale.x, scale.y);
+    sprite->setPosition(at);
+    layer->addChild(sprite, z);
+    return sprite;
+}
+
+eng::Sprite* addPiece(eng::Layer* layer, const std::string& picture, const eng::Vec2& at, int tag, int z) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    eng::Vec2 scale = perAxisScale();
+    sprite->setScale(scale.x, scale.y);
+    sprite->setPosition(at);
+    sprite->setTag(tag);
+    layer->addChild(sprite, z);
+    return sprite;
+}
+
+eng::Vec2 boxCentre(const eng::Node* node) {
+    eng::Rect box = node->boundingBox();
+    return {box.midX(), box.midY()};
+}
+
+bool brainRectsOverlap(const eng::Node* outline, const eng::Node* piece) {
+    eng::Vec2 s = perAxisScale();
+    eng::Vec2 o = boxCentre(outline);
+    eng::Vec2 p = boxCentre(piece);
+    eng::Rect hole(o.x - 20.0f * s.x, o.y - 20.0f * s.y, 30.0f * s.x, 30.0f * s.y);
+    eng::Rect disc(p.x, p.y, 30.0f * s.x, 30.0f * s.y);
+    return hole.intersectsRect(disc);
+}
+
+bool prokitRectsOverlap(const eng::Node* outline, const eng::Node* piece) {
+    eng::Vec2 s = perAxisScale();
+    eng::Vec2 o = boxCentre(outline);
+    eng::Vec2 p = boxCentre(piece);
+    eng::Rect shadow(o.x, o.y, 50.0f * s.x, 50.0f * s.y);
+    eng::Rect tool(p.x, p.y, 50.0f * s.x, 50.0f * s.y);
+    return shadow.intersectsRect(tool);
+}
+
+bool earSquareContains(const eng::Node* piece, const eng::Node* outline) {
+    eng::Vec2 s = perAxisScale();
+    const eng::Vec2& p = piece->getPosition();
+    eng::Rect square(p.x - 25.0f * s.x, p.y - 25.0f * s.y, 50.0f, 50.0f);
+    return square.containsPoint(outline->getPosition());
+}
+
+}  // namespace puzzles

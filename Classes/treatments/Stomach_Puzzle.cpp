@@ -1,0 +1,154 @@
+#include "treatments/Stomach_Puzzle.h"
+
+#include "treatments/PuzzleSupport.h"
+
+#include "kit/PhysicsWorld.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
+
+#include <cstdio>
+
+namespace {
+
+struct OutlineRow {
+    int image;
+    eng::Vec2 at;
+    bool flipped;
+};
+const OutlineRow kOutlines[Stomach_Puzzle::kPieces] = {
+    {1, {429.980591f, 428.143524f}, false},
+    {2, {327.105103f, 448.027008f}, false},
+    {3, {477.852264f, 590.88562f}, false},
+    {3, {277.2883f, 591.966248f}, true},  // the third organ's mirror image
+};
+
+}  // namespace
+
+Stomach_Puzzle* Stomach_Puzzle::create() { return eng::createAutoreleased<Stomach_Puzzle>(); }
+
+eng::Scene* Stomach_Puzzle::scene() { return puzzles::wrapInScene(create()); }
+
+bool Stomach_Puzzle::init() {
+    if (!initPhysicsTreatment("Stomach_Puzzle")) return false;
+    sendScreenView();
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    addBackground();
+    createWorld();
+    addWalls();
+    addPictures();
+    addPieces();
+    eng::AudioPlayer::instance().playEffect("stomach_Puzzle_liver drop.mp3", false);
+    scheduleUpdate();
+    startCollisionDelay();
+    addHeart();
+
+    setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound, true});
+    addSettingsButton();
+    startZoomPresentation({body_});
+    return true;
+}
+
+void Stomach_Puzzle::addWalls() {
+    const eng::Size win = eng::Director::instance().getWinSize();
+    const float W = win.width, H = win.height;
+    addWall(10 * W / 768, H, 0, H / 2);
+    addWall(10 * W / 768, H, W, H / 2);
+    setGroundBody(addWall(2 * W, 80 * H / 1024, 0, 30 * H / 1024));
+    addWall(2 * W, 80 * H / 1024, 0, 30 * H / 1024);
+    addWall(W, 10 * H / 1024, W, H);
+}
+
+void Stomach_Puzzle::addPictures() {
+    body_ = puzzles::addPicture(this, "Zuli_Stomach_characters.png", {383.081482f, 512.0f}, 0);
+    char name[64];
+    for (int i = 0; i < kPieces; ++i) {
+        std::snprintf(name, sizeof name, "Zuli_Stomach_kidney%d.png", kOutlines[i].image);
+        eng::Sprite* outline = eng::Sprite::create(name);
+        outline->setScale(puzzles::uniformScale());
+        outline->setPosition(puzzles::design(kOutlines[i].at));
+        outline->setFlipX(kOutlines[i].flipped);
+        addChild(outline, 0);
+        outlines_[i] = outline;
+    }
+}
+
+void Stomach_Puzzle::addPieces() {
+    const float W = eng::Director::instance().getWinSize().width;
+    const float H = eng::Director::instance().getWinSize().height;
+    // x between 200 and 650 (pieces 1 and 3) or 550 (pieces 2 and 4) design points, drawn
+    // afresh for each piece in order.
+    auto randomX = [W](float right) {
+        float r = static_cast<float>(arc4random() / 4294967296.0);
+        return 200.0f * W / 768.0f + r * (right * W / 768.0f - 200.0f * W / 768.0f);
+    };
+    const float x1 = randomX(650), x2 = randomX(550), x3 = randomX(650), x4 = randomX(550);
+    AddBox(1, x1, 700 * H / 1024, 1);
+    AddBox(2, x2, 600 * H / 1024, 2);
+    AddBox(3, x3, 500 * H / 1024, 3);
+    AddBox(3, x4, 400 * H / 1024, 4);
+}
+
+void Stomach_Puzzle::addHeart() {
+    heart_ = puzzles::addPicture(this, "Zuli_stomach_kidney_Orig_4.png", {379.08316f, 611.849731f}, 10);
+    heart_->setOpacity(0);
+    const eng::Vec2 scale = puzzles::perAxisScale();
+    heart_->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(0.5f, puzzles::uniformScale() * 0.9f),
+                              eng::ScaleTo::create(0.5f, scale.x, scale.y))));
+}
+
+b2Body* Stomach_Puzzle::AddBox(int index, float x, float y, int tag) {
+    char picture[64];
+    std::snprintf(picture, sizeof picture, "Zuli_stomach_kidney_Orig_%d.png", index);
+    eng::Sprite* sprite = puzzles::addPiece(this, picture, {x, y}, tag, 5);
+    char shape[64];
+    std::snprintf(shape, sizeof shape, "Zuli_stomach_kidney_Orig_%d", index);
+    return createPieceBody(sprite, x, y, "Stomach_Puzzle.plist", shape, pieceBodyDef());
+}
+
+void Stomach_Puzzle::update(float dt) {
+    stepAndSync(dt);
+    if (!isCollisionEnabled()) return;
+    physics::forEachBody(*world(), [this](b2Body* body) {
+        if (!physics::spriteOf(body)) return;
+        for (int i = 1; i <= kPieces; ++i) {
+            if (tryPlace(body, i)) return;
+        }
+    });
+}
+
+bool Stomach_Puzzle::tryPlace(b2Body* body, int i) {
+    eng::Node* organ = physics::spriteOf(body);
+    eng::Sprite* outline = outlines_[i - 1];
+    if (organ->getTag() != i || !puzzles::brainRectsOverlap(outline, organ)) return false;
+
+    endDrag();
+    if (organ->getTag() == 4) static_cast<eng::Sprite*>(organ)->setFlipX(true);
+    world()->DestroyBody(body);
+    organ->setPosition(outline->getPosition());
+    organ->setZOrder(1);
+    organ->runAction(eng::RotateTo::create(0.5f, 0.0f));
+    outline->setVisible(false);
+    EnabledHeartBeat();
+    eng::AudioPlayer::instance().playEffect("stomach_Puzzle_fix.mp3", false);
+    return true;
+}
+
+void Stomach_Puzzle::EnabledHeartBeat() {
+    for (eng::Sprite* outline : outlines_) {
+        if (outline->isVisible()) return;
+    }
+    if (heart_->getOpacity() != 0 || isFinished()) return;
+    heart_->runAction(eng::FadeIn::create(0.5f));
+    runCompletionSequence(&Stomach_Puzzle::LevelCompleteAnimation);
+    setTouchEnabled(false);
+    eng::AudioPlayer::instance().playEffect("stomach_Puzzle_stomach_Puzzle_heart.mp3", true);
+}
+
+void Stomach_Puzzle::LevelCompleteAnimation(float) { completeTreatment(); }
