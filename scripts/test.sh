@@ -17,7 +17,7 @@ echo "== sanitizers (address, undefined)"
 
 if [ -d "$root/fuzz" ]; then
   echo "== fuzzing smoke run"
-  "$root/scripts/build.sh" "$out/fuzz" -DWELLBO_BUILD_FUZZ=ON -DWELLBO_BUILD_TESTS=OFF \
+  "$root/scripts/build.sh" "$out/fuzz" --target fuzzers -DWELLBO_BUILD_FUZZ=ON -DWELLBO_BUILD_TESTS=OFF \
     -DWELLBO_BUILD_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
   "$root/scripts/fuzz-smoke.sh" "$out/fuzz"
 fi

@@ -13,6 +13,7 @@ using MenuHandler = std::function<void(Node* sender)>;
 class MenuItem : public Node {
 public:
     static MenuItem* create(MenuHandler handler);
+    using Node::init;
     bool init(MenuHandler handler);
 
     // The item's rectangle in its parent's space (the hit area).
