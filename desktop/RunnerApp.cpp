@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Platform.h"
@@ -232,6 +233,8 @@ void RunnerApp::tearDown() {
     eng::Director& director = eng::Director::instance();
     director.setSceneObserver(nullptr);
     director.reset();
+    // What the last frame handed to the pool goes now, while the engine is still whole.
+    eng::AutoreleasePool::instance().drain();
     if (usingGame_) {
         GameApp::instance().resetForNewProcess();
         usingGame_ = false;

@@ -147,7 +147,9 @@ TEST_F(RunnerBinaryTest, WindowRunnerUnderXvfbTakesATapAndQuits) {
     ProcessResult run = runProcess(
         {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", kWellbo, "--demo", "--surface", "768x1024", "--temp-data",
          "--script", dir_.file("window.script"), "--screenshot-dir", dir_.path(), "--trace", dir_.file("window.trace")},
-        {{"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}});
+        // SDL's X11 backend leaks a few bytes inside Xlib (a bare SDL window program does too);
+        // leak checks of the runner's own code are the headless runs above.
+        {{"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string trace = dir_.read("window.trace");
     EXPECT_TRUE(hasLineEnding(trace, ",\"ev\":\"log\",\"text\":\"demo: button tapped (1)\"}")) << trace;
