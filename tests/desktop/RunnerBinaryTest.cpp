@@ -94,7 +94,9 @@ TEST_F(RunnerBinaryTest, DumpStatePrintsGlobalsStoreAndScenesAtExit) {
     EXPECT_EQ(state.rfind("{\"globals\":{", 0), 0u) << state;
     EXPECT_NE(state.find("\"iplus\":"), std::string::npos) << state;
     EXPECT_NE(state.find(",\"store\":{"), std::string::npos) << state;
-    EXPECT_NE(state.find("\"isMainScreen\":true"), std::string::npos) << state;
+    // First launch seeds these: an integer and a boolean, typed as JSON.
+    EXPECT_NE(state.find("\"TotalCoins\":800"), std::string::npos) << state;
+    EXPECT_NE(state.find("\"isGameLaunchFirstTime\":true"), std::string::npos) << state;
     const std::string tail = ",\"scenes\":[\"HelloWorld\"]}";
     ASSERT_GT(state.size(), tail.size());
     EXPECT_EQ(state.substr(state.size() - tail.size()), tail) << state;
