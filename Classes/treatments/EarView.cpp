@@ -58,8 +58,11 @@ void EarView::addWalls() {
     addWall(10, visible.height, 0, visible.height / 2);
     addWall(10, visible.height, visible.width, visible.height / 2);
     addWall(visible.width, 10, visible.width / 2, visible.height);
-    setGroundBody(addWall(2 * W, 100 * H / 1024, 0, 0));
-    addWall(2 * W, 5 * H / 1024, 0, 20 * H / 1024);
+    // The ear and its outlines sit iplus lower on phones; the floors go down with them, or
+    // the lowest outline would lie inside the floor where no piece can reach it.
+    const float lowered = static_cast<float>(iplus);
+    setGroundBody(addWall(2 * W, 100 * H / 1024, 0, -lowered));
+    addWall(2 * W, 5 * H / 1024, 0, 20 * H / 1024 - lowered);
 }
 
 void EarView::addPieces() {
@@ -116,8 +119,10 @@ bool EarView::tryPlace(b2Body* body, int n) {
     showSettingsButton(true);
     filled_[n - 1] = true;
     // The body stays in the world (the finger may still hold it) but no longer moves the
-    // picture and can no longer be picked.
+    // picture and can no longer be picked. It is also switched off: left colliding, the
+    // invisible body would lie across the neighbouring outline and keep the next piece out.
     physics::setSprite(body, nullptr);
+    body->SetEnabled(false);
     piece->runAction(eng::Spawn::create(eng::MoveTo::create(2.0f, outline->getPosition()), eng::RotateTo::create(2.0f, 0.0f)));
     char sound[32];
     std::snprintf(sound, sizeof sound, "earview_%d.mp3", n);

@@ -61,9 +61,11 @@ eng::Node* pieceOf(EarView* scene, int n);
 eng::Vec2 goalOf(EarView* scene, int n);
 
 // Drags piece i onto its outline unless it is already in; true when it is in afterwards.
+// Like a child, it tries again when another piece was in the way (the drag pushes it aside).
 template <class P>
-bool placePiece(PuzzleDriver& driver, P* scene, int i) {
-    if (driver.hasLeftTheWorld(pieceOf(scene, i))) return true;
-    driver.dragPieceTo(pieceOf(scene, i), goalOf(scene, i));
+bool placePiece(PuzzleDriver& driver, P* scene, int i, int attempts = 3) {
+    for (int a = 0; a < attempts && !driver.hasLeftTheWorld(pieceOf(scene, i)); ++a) {
+        driver.dragPieceTo(pieceOf(scene, i), goalOf(scene, i));
+    }
     return driver.hasLeftTheWorld(pieceOf(scene, i));
 }
