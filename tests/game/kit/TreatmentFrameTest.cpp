@@ -1,0 +1,201 @@
+// The treatment frame on real scenes: the settings button and panel, the back-key rules, and
+// the settings panel's buttons.
+
+#include "kit/SettingPanel.h"
+
+#include "treatments/BrainView.h"
+#include "treatments/ProkitView.h"
+
+#include "frame/GameGlobals.h"
+#include "hub/HubPopups.h"
+
+#include "engine/audio/RecordingAudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Label.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/testing/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+eng::Vec2 onWindow(const eng::Node* node) {
+    return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
+// A treatment pushed over a plain scene, as the hub pushes it.
+class TreatmentFrameTest : public ::testing::Test {
+protected:
+    void open(eng::Scene* (*factory)()) {
+        eng::Scene* below = eng::Scene::create();
+        below->addChild(eng::Layer::create());
+        harness.run(below);
+        eng::Director::instance().pushScene(factory());
+        harness.step();
+        scene = dynamic_cast<TreatmentScene*>(harness.runningScene()->mainLayer());
+        ASSERT_NE(scene, nullptr);
+    }
+    void SetUp() override { resetGameGlobals(); }
+    void TearDown() override { HubPopups::replaceMiniGameChooser(nullptr); }
+    void tap(const eng::Node* node) {
+        eng::Vec2 at = onWindow(node);
+        harness.tap(at.x, at.y);
+    }
+    SettingPanel* openPanel() {
+        tap(scene->settingsButton());
+        auto* panel = dynamic_cast<SettingPanel*>(scene->getChildByTag(scene->info().panelTag));
+        harness.advance(1.1);  // slid in
+        return panel;
+    }
+    std::vector<std::string> names() { return harness.sceneNames(); }
+
+    eng::Harness harness;
+    TreatmentScene* scene = nullptr;
+};
+
+TEST_F(TreatmentFrameTest, TheSettingsButtonSitsTopLeftInAMenuLiftedByIplus) {
+    iplus = 24;
+    open(&ProkitView::scene);
+    EXPECT_FLOAT_EQ(scene->settingsButton()->getPositionX(), 67.0f);
+    EXPECT_FLOAT_EQ(scene->settingsButton()->getPositionY(), 958.0f);
+    EXPECT_FLOAT_EQ(scene->settingsButton()->getParent()->getPositionY(), 24.0f);
+    EXPECT_EQ(scene->settingsButton()->getTag(), 111);
+}
+
+TEST_F(TreatmentFrameTest, PanelTagsFollowTheTable) {
+    struct Case { eng::Scene* (*factory)(); int tag; };
+    for (const Case& c : {Case{&BrainView::scene, 999900}, Case{&ProkitView::scene, 9999}}) {
+        open(c.factory);
+        SettingPanel* panel = openPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getTag(), c.tag);
+        EXPECT_EQ(panel->getZOrder(), 10000);
+        EXPECT_TRUE(isOpenSettingPanel);
+        EXPECT_EQ(harness.audio().countPlays("other button.mp3"), 1u);
+        harness.back();
+        EXPECT_EQ(scene->getChildByTag(c.tag), nullptr);
+        harness.audio().clearCalls();
+    }
+}
+
+TEST_F(TreatmentFrameTest, BackWithThePanelOpenClosesItAndASecondBackLeavesToTheHub) {
+    open(&BrainView::scene);
+    ASSERT_NE(openPanel(), nullptr);
+    harness.back();
+    EXPECT_FALSE(isOpenSettingPanel);
+    EXPECT_EQ(scene->getChildByTag(999900), nullptr);
+    EXPECT_EQ(names().back(), "BrainView");
+    harness.back();
+    harness.advance(1.2);
+    EXPECT_EQ(names().back(), "LevelScreen");
+    EXPECT_EQ(isFromMainScreen, 0);
+}
+
+eng::Layer* standInChooser() { return eng::Layer::create(); }
+
+TEST_F(TreatmentFrameTest, BackWhileAMiniGameIsOpenFromThePanelLeavesTheTreatmentAlone) {
+    HubPopups::replaceMiniGameChooser(&standInChooser);
+    open(&BrainView::scene);
+    SettingPanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    tap(panel->button(SettingPanel::kMiniGameButton));
+    EXPECT_EQ(isOpenMiniGameFromSettingPanel, 1);
+    ASSERT_NE(panel->getChildByTag(SettingPanel::kChooserTag), nullptr);
+    harness.back();
+    // The scene did nothing; the panel took the chooser away.
+    EXPECT_EQ(scene->getChildByTag(999900), panel);
+    EXPECT_EQ(panel->getChildByTag(SettingPanel::kChooserTag), nullptr);
+    EXPECT_EQ(isOpenMiniGameFromSettingPanel, 0);
+    EXPECT_EQ(names().back(), "BrainView");
+    harness.back();
+    EXPECT_EQ(scene->getChildByTag(999900), nullptr);
+}
+
+TEST_F(TreatmentFrameTest, PanelSlidesInSwitchesTiltOffAndShowsTheBadge) {
+    remainingGameToPlay = 4;
+    open(&ProkitView::scene);
+    tap(scene->settingsButton());
+    auto* panel = dynamic_cast<SettingPanel*>(scene->getChildByTag(9999));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->content()->getPositionY() < 0.0f, true);
+    EXPECT_EQ(isAccelometerEnabled, 0);
+    harness.advance(1.1);
+    EXPECT_FLOAT_EQ(panel->content()->getPositionY(), 0.0f);
+    EXPECT_EQ(panel->miniGamesCount()->getString(), "4");
+    EXPECT_FLOAT_EQ(panel->button(SettingPanel::kSoundButton)->getPositionX(), 498.0f);
+    EXPECT_FLOAT_EQ(panel->dimmingButton()->getScaleY(), 1.5f);
+    EXPECT_EQ(panel->dimmingButton()->getOpacity(), 150);
+}
+
+TEST_F(TreatmentFrameTest, SoundButtonTogglesPicturesAndVolumes) {
+    open(&ProkitView::scene);
+    SettingPanel* panel = openPanel();
+    eng::MenuItemImage* sound = panel->button(SettingPanel::kSoundButton);
+    tap(sound);
+    EXPECT_EQ(isPlaySound, 0);
+    EXPECT_EQ(sound->getNormalImage()->pictureName(), "Zuli_Doctor_Sound-off.png");
+    EXPECT_FLOAT_EQ(harness.audio().getBackgroundMusicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(harness.audio().getEffectsVolume(), 0.0f);
+    harness.advance(0.5);
+    tap(sound);
+    EXPECT_EQ(isPlaySound, 1);
+    EXPECT_EQ(sound->getNormalImage()->pictureName(), "Zuli_Doctor_Sound-on.png");
+    EXPECT_FLOAT_EQ(harness.audio().getBackgroundMusicVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(harness.audio().getEffectsVolume(), 5.0f);
+}
+
+TEST_F(TreatmentFrameTest, APanelBuiltWithSoundOffShowsTheOffPicture) {
+    isPlaySound = 0;
+    open(&ProkitView::scene);
+    SettingPanel* panel = openPanel();
+    EXPECT_EQ(panel->button(SettingPanel::kSoundButton)->getNormalImage()->pictureName(), "Zuli_Doctor_Sound-off.png");
+}
+
+TEST_F(TreatmentFrameTest, CloseSlidesThePanelAwayAndTiltWorksAgain) {
+    open(&ProkitView::scene);
+    SettingPanel* panel = openPanel();
+    tap(panel->button(SettingPanel::kCloseButton));
+    EXPECT_EQ(isAccelometerEnabled, 1);
+    EXPECT_FALSE(isOpenSettingPanel);
+    EXPECT_FALSE(panel->button(SettingPanel::kHubButton)->isEnabled());
+    harness.advance(0.6);
+    EXPECT_EQ(scene->getChildByTag(9999), nullptr);
+    EXPECT_EQ(names().back(), "ProkitView");
+}
+
+TEST_F(TreatmentFrameTest, TheDimmedAreaDoesNothing) {
+    open(&ProkitView::scene);
+    SettingPanel* panel = openPanel();
+    harness.audio().clearCalls();
+    harness.tap(60, 60);
+    EXPECT_EQ(scene->getChildByTag(9999), panel);
+    EXPECT_TRUE(harness.audio().effectsPlayed().empty());
+    EXPECT_TRUE(isOpenSettingPanel);
+}
+
+TEST_F(TreatmentFrameTest, TheHubButtonLeavesForANewHub) {
+    open(&ProkitView::scene);
+    SettingPanel* panel = openPanel();
+    tap(panel->button(SettingPanel::kHubButton));
+    EXPECT_EQ(isFromMainScreen, 0);
+    EXPECT_EQ(isAccelometerEnabled, 1);
+    harness.advance(0.4);
+    EXPECT_EQ(names().back(), "ProkitView");
+    harness.advance(1.4);
+    EXPECT_EQ(names().back(), "LevelScreen");
+}
+
+TEST_F(TreatmentFrameTest, APanelOverAStretchedSceneSqueezesBackAndClearsTheFlag) {
+    open(&ProkitView::scene);
+    isIphoneActivate = true;
+    SettingPanel* panel = openPanel();
+    EXPECT_FLOAT_EQ(panel->getScaleY(), 0.9f);
+    EXPECT_FLOAT_EQ(panel->dimmingButton()->getScaleY(), 1.4f);
+    EXPECT_FALSE(isIphoneActivate);
+}
+
+}  // namespace
