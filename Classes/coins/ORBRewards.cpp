@@ -41,6 +41,9 @@ const CardPlace kPlaces[ORBRewards::kCards] = {
 
 constexpr const char* kButtonSound = "other button.mp3";
 const eng::Color3B kRed{255, 0, 0};
+// The bottom line in a dark ink: white (a text label's own colour) disappears on our light
+// panel; the bitmap font of the English line brings its own dark outline.
+const eng::Color3B kBottomInk{48, 56, 96};
 constexpr float kWobbleDegrees = 5.0f;
 constexpr float kHopSeconds = 100000.0f;  // a hop of 10 points every second, for a day and more
 constexpr int kHops = 100000;
@@ -142,6 +145,7 @@ void ORBRewards::addTitleAndBottom() {
         title_ = title;
         bottom_ = eng::Label::create(texts.bottom, "Babycakes", texts.bottomFontSize, eng::Size(),
                                      eng::TextAlign::Center);
+        bottom_->setColor(kBottomInk);
     }
     title_->runAction(hopping());
     addChild(title_);

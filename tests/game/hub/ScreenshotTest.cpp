@@ -36,12 +36,13 @@ TEST(Screenshots, TitleAfterItsAnimations) {
 }
 
 TEST(Screenshots, HubInEachArea) {
-    // Treatment 1 counts as finished: area 1 shows its tick.
     HubBoot boot;
     boot.bools.emplace_back(keys::ToolInApp1, true);
-    boot.bools.emplace_back(keyWithNumber(keys::isViewDone, 1), true);
     HubGame game(boot);
     game.playToHub();
+    // Treatments finished in this visit (the title cleared the earlier ones).
+    for (int n : {1, 6, 11, 16, 17})
+        eng::SettingsStore::instance().setBool(keyWithNumber(keys::isViewDone, n), true);
     shoot("hub-start");
     for (int area : {1, 2, 3, 4, 0}) {
         game.walkDoctor();
