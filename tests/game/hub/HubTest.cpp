@@ -46,13 +46,23 @@ eng::Scene* standInScene() {
 
 eng::Layer* standInShop() { return eng::Layer::create(); }
 
-// Puts the registry back whatever a test plugged in.
+// Each test starts with no treatment scenes and no shop plugged in (stand-ins are put in
+// where a test needs them) and puts the game's own back afterwards.
 class HubTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        for (int n = TreatmentRegistry::kFirst; n <= 20; ++n) TreatmentRegistry::replace(n, nullptr);
-        HubPopups::replaceToolsShop(nullptr);
+    void SetUp() override {
+        for (int n = 1; n <= 20; ++n) saved_[n] = TreatmentRegistry::replace(n, nullptr);
+        savedBag_ = TreatmentRegistry::replaceBag(nullptr);
+        savedShop_ = HubPopups::replaceToolsShop(nullptr);
     }
+    void TearDown() override {
+        for (int n = 1; n <= 20; ++n) TreatmentRegistry::replace(n, saved_[n]);
+        TreatmentRegistry::replaceBag(savedBag_);
+        HubPopups::replaceToolsShop(savedShop_);
+    }
+    SceneFactory saved_[21] = {};
+    SceneFactory savedBag_ = nullptr;
+    PopupFactory savedShop_ = nullptr;
     static HubBoot withTools() {
         HubBoot boot;
         boot.bools.emplace_back(keys::ToolInApp1, true);
@@ -239,6 +249,18 @@ TEST_F(HubTest, BagAppearsOnlyAfterAllTwentyTreatments) {
         EXPECT_EQ(game.scenes(), std::vector<std::string>{"LevelScreen"});
         EXPECT_EQ(hub->bagButton()->isVisible(), missing == 0) << missing;
         EXPECT_EQ(hub->bagButton()->isEnabled(), missing == 0) << missing;
+        if (missing != 0) continue;
+        // The bag opens its own treatment the way a spot does.
+        TreatmentRegistry::replaceBag(&standInScene);
+        gFinishing = 2;
+        game.tapNode(hub->bagButton());
+        EXPECT_FALSE(hub->isTouchEnabled());
+        game.wait(2.1);
+        EXPECT_EQ(game.scenes(), (std::vector<std::string>{"LevelScreen", "StandInTreatment"}));
+        game.wait(1.5);
+        EXPECT_EQ(game.scenes(), std::vector<std::string>{"LevelScreen"});
+        EXPECT_TRUE(hub->isTouchEnabled());
+        EXPECT_FLOAT_EQ(hub->leftCurtain()->getPositionX(), 0);
     }
 }
 
