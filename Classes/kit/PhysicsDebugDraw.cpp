@@ -8,7 +8,9 @@ namespace physics {
 namespace {
 
 eng::Color4F outline(const b2Color& c) { return {c.r, c.g, c.b, 1.0f}; }
-eng::Color4F fill(const b2Color& c) { return {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 0.5f}; }
+// Solid shapes are drawn as outlines too: filling the screen-wide walls costs a software
+// renderer milliseconds a frame, for pictures that lie under the scene's background anyway.
+constexpr eng::Color4F kNoFill{0, 0, 0, 0};
 
 }  // namespace
 
@@ -33,13 +35,13 @@ void PhysicsDebugDraw::drawWorld(b2World& world, eng::Renderer& renderer, const 
 void PhysicsDebugDraw::DrawPolygon(const b2Vec2* vertices, int32 vertexCount, const b2Color& color) {
     std::vector<eng::Vec2> points;
     for (int32 i = 0; i < vertexCount; ++i) points.push_back(toPoints(vertices[i]));
-    node_->drawPolygon(points, eng::Color4F{0, 0, 0, 0}, outline(color));
+    node_->drawPolygon(points, kNoFill, outline(color));
 }
 
 void PhysicsDebugDraw::DrawSolidPolygon(const b2Vec2* vertices, int32 vertexCount, const b2Color& color) {
     std::vector<eng::Vec2> points;
     for (int32 i = 0; i < vertexCount; ++i) points.push_back(toPoints(vertices[i]));
-    node_->drawPolygon(points, fill(color), outline(color));
+    node_->drawPolygon(points, kNoFill, outline(color));
 }
 
 void PhysicsDebugDraw::DrawCircle(const b2Vec2& center, float radius, const b2Color& color) {
