@@ -3,6 +3,8 @@
 #include "kit/PhysicsWorld.h"
 #include "kit/ShapeCache.h"
 
+#include "frame/GameGlobals.h"
+
 #include "engine/audio/AudioPlayer.h"
 #include "engine/render/MenuItemImage.h"
 
@@ -42,6 +44,13 @@ void PhysicsTreatmentScene::startCollisionDelay() {
 }
 
 void PhysicsTreatmentScene::activateCollision(float) { collision_ = true; }
+
+void PhysicsTreatmentScene::enableTiltGravity() { setAccelerometerEnabled(true); }
+
+void PhysicsTreatmentScene::didAccelerate(const eng::Acceleration& acceleration) {
+    if (!world_) return;
+    physics::applyTiltGravity(*world_, acceleration.x, acceleration.y, drag_.isDragging(), isAccelometerEnabled);
+}
 
 b2BodyDef PhysicsTreatmentScene::pieceBodyDef() {
     b2BodyDef def;

@@ -34,6 +34,8 @@ public:
     void touchesBegan(const eng::TouchList& touches) override;
     void touchesMoved(const eng::TouchList& touches) override;
     void touchesEnded(const eng::TouchList& touches) override;
+    // Tilt readings set the world's gravity (scenes that called enableTiltGravity).
+    void didAccelerate(const eng::Acceleration& acceleration) override;
     void draw(eng::Renderer& renderer, const eng::AffineTransform& toWorld) override;
 
     b2World* world() const { return world_.get(); }
@@ -58,6 +60,9 @@ protected:
     void setDragStyle(const DragStyle& style) { dragStyle_ = style; }
     // Clears the collision flag and calls activateCollision once after the row's delay.
     void startCollisionDelay();
+    // Accelerometer on: each reading sets gravity to (x × 10, y × 10) m/s² unless a drag is
+    // in progress or tilting is off (`isAccelometerEnabled`, cleared by the settings panel).
+    void enableTiltGravity();
 
     // A dynamic body for `sprite` at (x, y) points, the fixtures of `shapeName` from
     // `shapeFile` (loaded just before), user data = the sprite (unless null).

@@ -106,6 +106,8 @@ TEST_F(StomachPuzzleTest, ASecondFingerEndsTheRunningDragFirst) {
     harness.up(second.x, second.y, 1);
     EXPECT_EQ(puzzle->world()->GetJointCount(), 0);
     EXPECT_TRUE(puzzle->settingsButton()->isVisible());
+    harness.up(first.x, first.y, 0);
+    EXPECT_EQ(puzzle->world()->GetJointCount(), 0);
 }
 
 }  // namespace
