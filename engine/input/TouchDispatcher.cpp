@@ -167,6 +167,12 @@ void TouchDispatcher::finish(TouchPhase phase, int id) {
     touch->release();
 }
 
+TouchDispatcher::~TouchDispatcher() {
+    for (auto& entry : active_) {
+        entry.second.touch->release();
+    }
+}
+
 void TouchDispatcher::cancelAll() {
     std::map<int, Active> cancelled;
     cancelled.swap(active_);

@@ -31,6 +31,11 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class TouchDispatcher {
 public:
+    TouchDispatcher() = default;
+    // Fingers still down are let go without telling anyone (the director is resetting).
+    ~TouchDispatcher();
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
     void addTargetedHandler(TargetedTouchHandler* handler);
     void removeTargetedHandler(TargetedTouchHandler* handler);
     void addLayer(Layer* layer);

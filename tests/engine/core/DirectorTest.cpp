@@ -207,6 +207,28 @@ TEST(Director, ATouchLayerRemovedMidTouchGetsNothingMore) {
     EXPECT_EQ(got, (Lines{"l began 1,1"}));
 }
 
+// Keeps the first touch it is given, to watch who else holds it.
+class TouchKeeper : public Layer {
+public:
+    static TouchKeeper* create() { return createAutoreleased<TouchKeeper>(); }
+    void touchesBegan(const TouchList& touches) override { kept = touches.front(); }
+    RefPtr<Touch> kept;
+};
+
+TEST(Director, AFingerStillDownIsLetGoWhenTheDirectorResets) {
+    RefPtr<Touch> touch;
+    {
+        Harness h;
+        TouchKeeper* keeper = TouchKeeper::create();
+        keeper->setTouchEnabled(true);
+        h.run(sceneWith(keeper));
+        h.down(3, 4);
+        ASSERT_TRUE(keeper->kept);
+        touch = keeper->kept;
+    }
+    EXPECT_EQ(touch->referenceCount(), 1u);  // ours alone: the dispatcher let it go
+}
+
 struct SurfaceCase {
     Size frame;
     Vec2 pixels;
