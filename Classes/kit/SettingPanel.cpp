@@ -163,7 +163,7 @@ void SettingPanel::goToHub() {
     isFromMainScreen = 0;
     isOpenSettingPanel = false;
     scheduleOnce("SettingPanel.toHub", [](float) {
-        eng::Director::instance().replaceScene(LevelScreen::scene(), 1.0f);
+        if (eng::Scene* hub = LevelScreen::scene()) eng::Director::instance().replaceScene(hub, 1.0f);
     }, 0.5f);
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -132,7 +133,7 @@ void TreatmentScene::keyBackClicked() {
         return;
     }
     isFromMainScreen = 0;
-    eng::Director::instance().replaceScene(LevelScreen::scene(), 1.0f);
+    if (eng::Scene* hub = LevelScreen::scene()) eng::Director::instance().replaceScene(hub, 1.0f);
 }
 
 void TreatmentScene::markFinished() {
