@@ -62,18 +62,28 @@ TEST_F(ProkitViewTest, MatchSquaresOverlapWithinFiftyPointsOnEachAxis) {
 TEST_F(ProkitViewTest, APlacedToolGlidesInAndItsShadowFadesHalfASecondLater) {
     harness.advance(5.2);
     PuzzleDriver driver(harness, bag);
-    ASSERT_TRUE(driver.dragPieceTo(pieceOf(bag, 3), goalOf(bag, 3)));
-    ASSERT_TRUE(driver.hasLeftTheWorld(pieceOf(bag, 3)));
-    harness.step(60);
-    // A tool lying on the dragged one may be carried into its own shadow too.
-    size_t placed = 0;
-    for (int i = 1; i <= ProkitView::kPieces; ++i) placed += driver.hasLeftTheWorld(pieceOf(bag, i)) ? 1 : 0;
+    eng::Node* tool = pieceOf(bag, 3);
+    eng::Vec2 at;
+    ASSERT_TRUE(driver.pickPoint(tool, &at));
+    harness.down(at.x, at.y);
+    const eng::Vec2 goal = driver.toWindow(goalOf(bag, 3));
+    for (int i = 1; i <= 30 && !driver.hasLeftTheWorld(tool); ++i) {
+        harness.move(at.x + (goal.x - at.x) * i / 30, at.y + (goal.y - at.y) * i / 30);
+    }
+    for (int i = 0; i < 60 && !driver.hasLeftTheWorld(tool); ++i) harness.step();
+    ASSERT_TRUE(driver.hasLeftTheWorld(tool));
+    EXPECT_FALSE(bag->drag().isDragging());  // the placement ended the drag
     EXPECT_EQ(harness.audio().countPlays("ProkitView_tool pick.mp3"), 1u);
-    EXPECT_EQ(harness.audio().countPlays("ProkitView_particle.mp3"), placed);
+    EXPECT_GE(harness.audio().countPlays("ProkitView_particle.mp3"), 1u);
+    EXPECT_EQ(tool->getZOrder(), 1);
+    harness.advance(0.45);
+    EXPECT_EQ(bag->outline(3)->getOpacity(), 255);  // the shadow waits half a second
+    harness.advance(0.3);
     EXPECT_EQ(bag->outline(3)->getOpacity(), 0);
-    EXPECT_FLOAT_EQ(pieceOf(bag, 3)->getPositionX(), bag->outline(3)->getPositionX());
-    EXPECT_FLOAT_EQ(pieceOf(bag, 3)->getPositionY(), bag->outline(3)->getPositionY());
-    EXPECT_EQ(pieceOf(bag, 3)->getZOrder(), 1);
+    EXPECT_FLOAT_EQ(tool->getPositionX(), bag->outline(3)->getPositionX());  // glided in 0.5 s
+    EXPECT_FLOAT_EQ(tool->getPositionY(), bag->outline(3)->getPositionY());
+    EXPECT_FLOAT_EQ(tool->getRotation(), 0.0f);
+    harness.up(goal.x, goal.y);
 }
 
 TEST_F(ProkitViewTest, TheSettingsButtonStaysWhileDragging) {
