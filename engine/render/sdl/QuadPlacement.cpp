@@ -1,5 +1,6 @@
 #include "engine/render/sdl/QuadPlacement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -40,6 +41,28 @@ Vec2 PixelQuad::corner(int i) const {
         case 2: return origin + edgeU + edgeV;
         default: return origin + edgeV;
     }
+}
+
+bool pointIsRasterisable(const Vec2& p) {
+    // SDL 2.26 rasterises software triangles in 16.16 fixed point: keep well inside it.
+    constexpr float kRasterLimit = 16384.0f;
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kRasterLimit &&
+           std::fabs(p.y) <= kRasterLimit;
+}
+
+bool quadIsDrawable(const PixelQuad& quad, const Size& targetPixels) {
+    float minX = quad.origin.x, maxX = quad.origin.x, minY = quad.origin.y, maxY = quad.origin.y;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 c = quad.corner(i);
+        if (!pointIsRasterisable(c)) {
+            return false;
+        }
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return maxX > 0 && maxY > 0 && minX < targetPixels.width && minY < targetPixels.height;
 }
 
 PixelQuad placeQuad(const Size& quadSize, const AffineTransform& toWorld, const PixelMapping& mapping,

@@ -53,4 +53,11 @@ PixelQuad placeQuad(const Size& quadSize, const AffineTransform& toWorld, const 
 // The cheapest exact way to draw the quad; fills `placement` for the two copy kinds.
 QuadKind classifyQuad(const PixelQuad& quad, CopyPlacement* placement);
 
+// Whether the quad can be sent to SDL at all: false when it lies wholly outside the target
+// (nothing to draw) or reaches so far out that SDL's software rasteriser would overflow its
+// fixed-point arithmetic (it crashes on such triangles), or has a coordinate that is not finite.
+bool quadIsDrawable(const PixelQuad& quad, const Size& targetPixels);
+// The same limit for one vertex of free triangles, in target pixels.
+bool pointIsRasterisable(const Vec2& pixel);
+
 }  // namespace eng

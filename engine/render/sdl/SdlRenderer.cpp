@@ -3,9 +3,11 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/SoftwareTriangles.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace eng {
 
@@ -27,6 +29,7 @@ SDL_FPoint toPoint(const Vec2& v) { return SDL_FPoint{v.x, v.y}; }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool owned) : renderer_(renderer), owned_(owned) {
     batch_.kind = SdlCall::Kind::Geometry;
+    software_ = std::string(backendName()) == "software";
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // Premultiplied pictures need a custom blend, which not every backend has: probe it.
     const SDL_BlendMode custom = SDL_ComposeCustomBlendMode(
@@ -152,6 +155,19 @@ void SdlRenderer::addToBatch(SDL_Texture* texture, SDL_BlendMode blend, const SD
     }
     batch_.texture = texture;
     batch_.blend = blend;
+    if (software_) {
+        int side = 1;
+        int w = 0, h = 0;
+        if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0) {
+            side = std::max(w, h);
+        }
+        const Size target = pixelSize();
+        const SoftwareTriangles guard(target.width, target.height, side);
+        if (!guard.safe(vertices, indices, indexCount)) {
+            guard.append(vertices, indices, indexCount, batch_.vertices, batch_.indices);
+            return;
+        }
+    }
     const int base = static_cast<int>(batch_.vertices.size());
     batch_.vertices.insert(batch_.vertices.end(), vertices, vertices + count);
     for (int i = 0; i < indexCount; ++i) {
@@ -185,6 +201,9 @@ void SdlRenderer::drawQuad(const Texture& texture, const Rect& src, const Size& 
         return;
     }
     const PixelQuad quad = placeQuad(quadSize, toWorld, mapping_, flipX, flipY);
+    if (!quadIsDrawable(quad, pixelSize())) {
+        return;
+    }
     CopyPlacement place;
     const QuadKind kind = batchAll_ ? QuadKind::Triangles : classifyQuad(quad, &place);
     if (kind == QuadKind::Triangles) {
@@ -249,7 +268,11 @@ void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex
     std::vector<SDL_Vertex> converted;
     converted.reserve(vertices.size());
     for (const Vertex2D& v : vertices) {
-        converted.push_back(SDL_Vertex{toPoint(mapping_.toPixels(v.position)), toSdl(v.color),
+        const Vec2 pixel = mapping_.toPixels(v.position);
+        if (!pointIsRasterisable(pixel)) {
+            return;  // a runaway emitter or shape: drawing it would crash SDL's rasteriser
+        }
+        converted.push_back(SDL_Vertex{toPoint(pixel), toSdl(v.color),
                                        SDL_FPoint{v.texCoord.x, v.texCoord.y}});
     }
     std::vector<int> indices(converted.size() - converted.size() % 3);

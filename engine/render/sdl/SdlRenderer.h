@@ -76,6 +76,7 @@ private:
     Size designSize_;
     bool hasDesignSize_ = false;
     bool batchAll_ = false;
+    bool software_ = false;  // SDL's software rasteriser needs its triangles made safe
     SdlCallLog* log_ = nullptr;
     SdlCall batch_;
     Stats stats_;
