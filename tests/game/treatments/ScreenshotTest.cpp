@@ -63,10 +63,7 @@ void photograph(const std::string& name, int pieces, double delay, bool phone) {
     harness.advance(1.0);
     shoot(prefix + "_done");
     harness.advance(puzzle->info().completionDelay + 0.2);
-    // The popup's turning rays, drawn by SDL's software renderer on a phone-sized surface,
-    // read outside their picture (seen under the address sanitizer): the popup is pictured
-    // on the design-size window only until the renderer handles that case.
-    if (!phone) shoot(prefix + "_popup");
+    shoot(prefix + "_popup");
 }
 
 TEST(PuzzleScreenshots, BrainView) { photograph<BrainView>("BrainView", BrainView::kPieces, 3.2, false); }
