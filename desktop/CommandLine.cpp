@@ -4,8 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace {
 
@@ -157,6 +161,26 @@ std::string CommandLine::defaultDataDir() {
     if (xdg && *xdg) return std::string(xdg) + "/wellbo";
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : ".") + "/.local/share/wellbo";
+}
+
+namespace {
+
+bool writableFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec) && access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+std::string CommandLine::tempDataParent() {
+    for (const char* name : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
+        const char* value = std::getenv(name);
+        if (value && writableFolder(value)) return value;
+    }
+    if (writableFolder("/dev/shm")) return "/dev/shm";
+    std::error_code ec;
+    std::string system = std::filesystem::temp_directory_path(ec).string();
+    return ec || system.empty() ? "/tmp" : system;
 }
 
 std::string CommandLine::usage() {

@@ -15,4 +15,8 @@ public:
     static std::string usage();
     // The default data folder: $XDG_DATA_HOME/wellbo, else $HOME/.local/share/wellbo.
     static std::string defaultDataDir();
+    // Where --temp-data makes its folder: $TMPDIR when set, else a folder in memory
+    // ($XDG_RUNTIME_DIR, /dev/shm), where the store's flushes cost no disk syncs, else the
+    // system's temporary folder.
+    static std::string tempDataParent();
 };

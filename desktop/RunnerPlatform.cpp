@@ -88,7 +88,7 @@ void RunnerPlatform::installDevice(const RunnerOptions& options) {
 bool RunnerPlatform::installStore(const RunnerOptions& options, std::string& error) {
     std::error_code ec;
     if (options.tempData) {
-        std::string pattern = (fs::temp_directory_path(ec) / "wellbo-data-XXXXXX").string();
+        std::string pattern = (fs::path(CommandLine::tempDataParent()) / "wellbo-data-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             error = "cannot make a temporary data folder";
             return false;

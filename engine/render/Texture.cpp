@@ -1,6 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include "engine/platform/Platform.h"
+#include "engine/render/PictureDecodeQueue.h"
+#include "engine/render/PngHeader.h"
+#include "engine/render/SurfaceOpacity.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -22,12 +25,7 @@ SDL_Surface* toArgb(SDL_Surface* surface) {
     return converted;
 }
 
-SDL_Surface* decodeAsset(const std::string& name) {
-    bool ok = false;
-    const std::vector<uint8_t> bytes = FileUtils::instance().readData(name, &ok);
-    if (!ok || bytes.empty()) {
-        return nullptr;
-    }
+SDL_Surface* decodeNow(const std::vector<uint8_t>& bytes, const std::string& name) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = IMG_Load_RW(rw, 1);
     if (!surface) {
@@ -53,9 +51,56 @@ Texture* Texture::fromSurface(SDL_Surface* surface, const std::string& name) {
     return texture;
 }
 
+Texture* Texture::fromFileData(std::vector<uint8_t> bytes, const std::string& name) {
+    PngHeader header;
+    if (bytes.empty() || !PngHeader::read(bytes.data(), bytes.size(), header) || !header.plainTrueColor()) {
+        // Not a PNG the fast decoder reads: SDL_image decodes it now.
+        SDL_Surface* surface = bytes.empty() ? nullptr : decodeNow(bytes, name);
+        return surface ? fromSurface(surface, name) : nullptr;
+    }
+    auto* texture = new Texture();
+    texture->size_ = Size(static_cast<float>(header.width), static_cast<float>(header.height));
+    texture->name_ = name;
+    texture->pending_ = std::make_shared<PictureDecodeJob>();
+    texture->pending_->bytes = std::move(bytes);
+    PictureDecodeQueue::instance().submit(texture->pending_);
+    texture->autorelease();
+    return texture;
+}
+
 Texture::~Texture() {
+    if (pending_) {
+        PictureDecodeQueue::instance().cancel(*pending_);
+        SDL_FreeSurface(pending_->surface);
+    }
     dropNative();
     SDL_FreeSurface(surface_);
+}
+
+void Texture::collectPixels() const {
+    std::shared_ptr<PictureDecodeJob> job = std::move(pending_);
+    PictureDecodeQueue::instance().finish(*job);
+    surface_ = job->surface;
+    job->surface = nullptr;
+    opaque_ = job->opaque ? 1 : 0;
+    if (!surface_) {
+        log("Texture: cannot decode \"%s\": %s", name_.c_str(), job->error.c_str());
+    }
+}
+
+SDL_Surface* Texture::surface() const {
+    if (pending_) {
+        collectPixels();
+    }
+    return surface_;
+}
+
+bool Texture::opaque() const {
+    SDL_Surface* pixels = surface();  // a decoded job brings its answer along
+    if (opaque_ < 0) {
+        opaque_ = everyPixelOpaque(pixels) ? 1 : 0;
+    }
+    return opaque_ == 1;
 }
 
 void Texture::setNative(void* native, void (*destroy)(void*)) {
@@ -93,15 +138,17 @@ Texture* TextureCache::get(const std::string& name) {
     if (auto it = textures.find(name); it != textures.end()) {
         return it->second;
     }
-    SDL_Surface* surface = name.empty() ? nullptr : decodeAsset(name);
-    if (!surface) {
+    bool ok = false;
+    std::vector<uint8_t> bytes;
+    if (!name.empty()) {
+        bytes = FileUtils::instance().readData(name, &ok);
+    }
+    Texture* texture = ok ? Texture::fromFileData(std::move(bytes), name) : nullptr;
+    if (!texture) {
         log("Texture: picture \"%s\" not found", name.c_str());
         return nullptr;
     }
-    Texture* texture = Texture::fromSurface(surface, name);
-    if (texture) {
-        add(name, texture);
-    }
+    add(name, texture);
     return texture;
 }
 

@@ -1,15 +1,22 @@
 #pragma once
 // A picture loaded from a PNG. Keeps a CPU copy (always, so headless runs know sizes and can
 // draw on request) and the renderer's native texture once a renderer has asked for it.
+// A picture from a file knows its size at once (from the file's header); its pixels are
+// decoded on a worker thread meanwhile and are there, waited for if need be, on first use.
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
 namespace eng {
+
+struct PictureDecodeJob;
 
 class Texture : public Ref {
 public:
@@ -17,11 +24,20 @@ public:
     static Texture* fromFile(const std::string& name);
     // From decoded pixels (takes ownership of the surface).
     static Texture* fromSurface(SDL_Surface* surface, const std::string& name);
+    // From a file's bytes: the size now, the pixels later (PNG), or decoded now (other
+    // files); nullptr (and a log line) when they cannot be a picture.
+    static Texture* fromFileData(std::vector<uint8_t> bytes, const std::string& name);
 
     // Size in pixels (the game treats one pixel as one design point).
     const Size& size() const { return size_; }
     const std::string& name() const { return name_; }
-    SDL_Surface* surface() const { return surface_; }
+    // The CPU copy (ARGB8888), decoded first if it is still on its way; nullptr when the
+    // file's pixel data turned out to be damaged.
+    SDL_Surface* surface() const;
+    // Whether every pixel is fully opaque (drawing it needs no blending).
+    bool opaque() const;
+    // Whether the pixels are still being decoded (they come on first use).
+    bool decodePending() const { return pending_ != nullptr; }
     // Backend data (an SDL_Texture for the SDL renderers).
     void* native() const { return native_; }
     void setNative(void* native, void (*destroy)(void*));
@@ -32,7 +48,11 @@ protected:
     ~Texture() override;
 
 private:
-    SDL_Surface* surface_ = nullptr;
+    void collectPixels() const;
+
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable std::shared_ptr<PictureDecodeJob> pending_;
+    mutable int opaque_ = -1;  // -1: not looked at yet
     Size size_;
     std::string name_;
     void* native_ = nullptr;

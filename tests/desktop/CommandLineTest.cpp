@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +92,63 @@ TEST(CommandLine, DataFolderFollowsXdgThenHome) {
     const char* home = std::getenv("HOME");
     EXPECT_EQ(CommandLine::defaultDataDir(), std::string(home ? home : ".") + "/.local/share/wellbo");
     if (xdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+}
+
+// Sets (or, with nullopt, removes) an environment variable for one scope.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~EnvironmentValue() {
+        if (saved_) {
+            setenv(name_, saved_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(CommandLine, TemporaryDataGoesToTmpdirThenAFolderInMemory) {
+    namespace fs = std::filesystem;
+    const fs::path mine = fs::temp_directory_path() / ("wellbo-tmp-parent-" + std::to_string(getpid()));
+    fs::create_directories(mine / "runtime");
+    const std::string tmpdir = mine.string();
+    const std::string runtime = (mine / "runtime").string();
+    const std::string missing = (mine / "missing").string();
+    const bool shm = fs::is_directory("/dev/shm") && access("/dev/shm", W_OK | X_OK) == 0;
+    struct Case {
+        std::optional<std::string> tmpdir, runtime;
+        std::string expected;  // empty: the system's own choice
+    };
+    const Case cases[] = {
+        {tmpdir, runtime, tmpdir},
+        {std::nullopt, runtime, runtime},
+        {missing, runtime, runtime},
+        {missing, missing, shm ? "/dev/shm" : ""},
+        {std::nullopt, std::nullopt, shm ? "/dev/shm" : ""},
+    };
+    for (const Case& c : cases) {
+        EnvironmentValue t("TMPDIR", c.tmpdir);
+        EnvironmentValue r("XDG_RUNTIME_DIR", c.runtime);
+        const std::string chosen = CommandLine::tempDataParent();
+        if (c.expected.empty()) {
+            EXPECT_TRUE(fs::is_directory(chosen)) << chosen;
+            EXPECT_NE(chosen, missing);
+        } else {
+            EXPECT_EQ(chosen, c.expected) << c.tmpdir.value_or("-") << " " << c.runtime.value_or("-");
+        }
+    }
+    fs::remove_all(mine);
 }
 
 }  // namespace

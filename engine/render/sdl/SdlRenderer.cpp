@@ -226,6 +226,12 @@ void SdlRenderer::drawQuad(const Texture& texture, const Rect& src, const Size& 
                                               (place.flipVertical ? SDL_FLIP_VERTICAL : 0));
     call.color = toSdl(color);
     call.blend = sdlBlend(blend);
+    // Blending an opaque picture at full alpha gives exactly its own pixels, and a plain copy
+    // is many times faster in the software renderer. Rotated or flipped copies go through
+    // SDL's rotation surface, whose transparent corners do need blending.
+    if (call.kind == SdlCall::Kind::Copy && blend == BlendMode::Alpha && color.a == 255 && texture.opaque()) {
+        call.blend = SDL_BLENDMODE_NONE;
+    }
     if (call.kind == SdlCall::Kind::Copy) {
         ++stats_.copies;
     } else {

@@ -1,0 +1,25 @@
+#include "engine/render/SurfaceOpacity.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace eng {
+
+bool everyPixelOpaque(const SDL_Surface* argb) {
+    if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return false;
+    }
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                            y * static_cast<size_t>(argb->pitch));
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] & 0xff000000u) != 0xff000000u) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace eng
