@@ -92,17 +92,20 @@ struct Line {
 
 class Shaper {
 public:
+    // The first face that opens is the primary one; the fallbacks open only once a character
+    // needs them (most texts never do, and every open font costs a file parse).
     explicit Shaper(const TextStyle& style)
-        : size_(std::clamp(static_cast<int>(std::lround(style.fontSize)), 1, 512)) {
-        for (const FontFace& face : FontTable::chainFor(style.fontName)) {
-            if (TTF_Font* font = openFont(face, size_)) {
-                chain_.push_back(font);
-            }
+        : size_(std::clamp(static_cast<int>(std::lround(style.fontSize)), 1, 512)),
+          faces_(FontTable::chainFor(style.fontName)),
+          fonts_(faces_.size(), nullptr),
+          tried_(faces_.size(), false) {
+        for (size_t i = 0; i < faces_.size() && !primary_; ++i) {
+            primary_ = fontAt(i);
         }
     }
 
-    bool usable() const { return !chain_.empty(); }
-    TTF_Font* primary() const { return chain_.front(); }
+    bool usable() const { return primary_ != nullptr; }
+    TTF_Font* primary() const { return primary_; }
 
     Line layoutLine(const std::u32string& text) {
         Line line;
@@ -200,16 +203,28 @@ private:
                 return font;
             }
         }
-        for (TTF_Font* font : chain_) {
-            if (TTF_GlyphIsProvided32(font, c)) {
+        for (size_t i = 0; i < faces_.size(); ++i) {
+            TTF_Font* font = fontAt(i);
+            if (font && TTF_GlyphIsProvided32(font, c)) {
                 return font;
             }
         }
         return primary();
     }
 
+    TTF_Font* fontAt(size_t i) {
+        if (!tried_[i]) {
+            tried_[i] = true;
+            fonts_[i] = openFont(faces_[i], size_);
+        }
+        return fonts_[i];
+    }
+
     int size_;
-    std::vector<TTF_Font*> chain_;
+    std::vector<FontFace> faces_;  // the name's chain, in order of preference
+    std::vector<TTF_Font*> fonts_;
+    std::vector<bool> tried_;
+    TTF_Font* primary_ = nullptr;
 };
 
 bool isBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }

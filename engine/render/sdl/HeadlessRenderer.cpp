@@ -14,9 +14,12 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::create(const Size& pixels) {
         log("Renderer: bad headless surface size %dx%d", w, h);
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    const int pitch = w * 4;
+    auto memory = LargePixelBuffer::allocate(static_cast<size_t>(pitch) * static_cast<size_t>(h));
+    SDL_Surface* surface =
+        memory ? SDL_CreateRGBSurfaceWithFormatFrom(memory->data(), w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     if (!surface) {
-        log("Renderer: cannot make a %dx%d surface: %s", w, h, SDL_GetError());
+        log("Renderer: cannot make a %dx%d surface: %s", w, h, memory ? SDL_GetError() : "out of memory");
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -25,14 +28,14 @@ std::unique_ptr<HeadlessRenderer> HeadlessRenderer::create(const Size& pixels) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<HeadlessRenderer>(new HeadlessRenderer(renderer, surface));
+    return std::unique_ptr<HeadlessRenderer>(new HeadlessRenderer(renderer, surface, std::move(memory)));
 }
 
-HeadlessRenderer::HeadlessRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : SdlRenderer(renderer, true), surface_(surface) {}
+HeadlessRenderer::HeadlessRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::unique_ptr<LargePixelBuffer> pixels)
+    : SdlRenderer(renderer, true), surface_(surface), pixels_(std::move(pixels)) {}
 
 HeadlessRenderer::~HeadlessRenderer() {
-    // The SDL renderer draws into the surface, so it goes first.
+    // The SDL renderer draws into the surface, so it goes first, and the surface before its memory.
     releaseRenderer();
     SDL_FreeSurface(surface_);
 }

@@ -3,6 +3,7 @@
 // (a screenshot), and saves it as PNG. Game logic never waits on drawing, so headless runs go
 // at update speed.
 
+#include "engine/render/sdl/LargePixelBuffer.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
 #include <memory>
@@ -36,8 +37,9 @@ protected:
     void present() override;
 
 private:
-    HeadlessRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    HeadlessRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::unique_ptr<LargePixelBuffer> pixels);
     SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<LargePixelBuffer> pixels_;  // the surface's memory (the surface does not own it)
     std::string pendingShot_;
     bool lastShotSaved_ = false;
     bool drawAlways_ = false;
