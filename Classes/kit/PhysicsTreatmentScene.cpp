@@ -6,7 +6,28 @@
 #include "frame/GameGlobals.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
 #include "engine/render/MenuItemImage.h"
+
+namespace {
+
+// A table length in points on this window.
+float inPoints(const walls::Length& length) {
+    const eng::Director& director = eng::Director::instance();
+    const eng::Size win = director.getWinSize();
+    switch (length.unit) {
+        case walls::Unit::Points: return length.value;
+        case walls::Unit::Width: return length.value * win.width;
+        case walls::Unit::Height: return length.value * win.height;
+        case walls::Unit::DesignX: return length.value * win.width / 768;
+        case walls::Unit::DesignY: return length.value * win.height / 1024;
+        case walls::Unit::VisibleWidth: return length.value * director.getVisibleSize().width;
+        case walls::Unit::VisibleHeight: return length.value * director.getVisibleSize().height;
+    }
+    return length.value;
+}
+
+}  // namespace
 
 PhysicsTreatmentScene::~PhysicsTreatmentScene() {
     // The joint and bodies go with the world; the sprites are this layer's children.
@@ -29,7 +50,21 @@ void PhysicsTreatmentScene::createWorld() {
 
 b2Body* PhysicsTreatmentScene::addWall(float halfWidth, float halfHeight, float x, float y) {
     if (!world_) return nullptr;
+    ++wallCount_;
     return physics::addWallBody(*world_, halfWidth, halfHeight, x, y, physicsInfo_->wallGroup);
+}
+
+void PhysicsTreatmentScene::addWalls(const walls::Row* rows, size_t count, float lowerBy) {
+    for (size_t i = 0; i < count; ++i) {
+        const walls::Row& row = rows[i];
+        b2Body* wall = addWall(inPoints(row.halfWidth), inPoints(row.halfHeight), inPoints(row.x),
+                               inPoints(row.y) - lowerBy);
+        if (row.ground) setGroundBody(wall);
+    }
+}
+
+bool PhysicsTreatmentScene::onlyWallsLeft() const {
+    return world_ && physics::bodyCount(*world_) == wallCount_;
 }
 
 void PhysicsTreatmentScene::setGroundBody(b2Body* ground) {

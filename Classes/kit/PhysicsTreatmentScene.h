@@ -10,9 +10,11 @@
 #include "kit/MouseDrag.h"
 #include "kit/PhysicsDebugDraw.h"
 #include "kit/TreatmentScene.h"
+#include "kit/WallTable.h"
 
 #include <box2d/box2d.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,15 @@ public:
 
     // A static box: half extents and centre in points; the walls' group comes from the row.
     b2Body* addWall(float halfWidth, float halfHeight, float x, float y);
+    // The walls of a table, in its order; the ground row becomes the ground body. `lowerBy`
+    // points are taken off every row's centre y.
+    void addWalls(const walls::Row* rows, size_t count, float lowerBy = 0.0f);
+    template <size_t N>
+    void addWalls(const walls::Row (&rows)[N], float lowerBy = 0.0f) {
+        addWalls(rows, N, lowerBy);
+    }
+    // Whether every body left in the world is a wall (each piece has gone).
+    bool onlyWallsLeft() const;
     // Drop checks may run from now on.
     void activateCollision(float dt = 0.0f);
 
@@ -90,5 +101,6 @@ private:
     DragStyle dragStyle_;
     eng::Vec2 touchPoint_;
     b2Vec2 touchTarget_{0.0f, 0.0f};
+    int wallCount_ = 0;
     bool collision_ = true;
 };

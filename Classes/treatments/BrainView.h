@@ -3,13 +3,9 @@
 // its own hole in the brain. A disc close enough to its hole (after the first 3 s) leaves the
 // physics world and glides into place; the fifth finishes the treatment.
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "treatments/DragPuzzleScene.h"
 
-namespace eng {
-class Sprite;
-}
-
-class BrainView : public PhysicsTreatmentScene {
+class BrainView : public DragPuzzleScene {
 public:
     static BrainView* create();
     static eng::Scene* scene();
@@ -18,11 +14,9 @@ public:
     // One disc: sprite "Zuli_Brain_Rotate_Circle_Color_<index>.png" at (x, y) points with
     // `tag`, and its dynamic body from "BrainShape.plist".
     b2Body* AddBox(int index, float x, float y, int tag);
-    void update(float dt) override;
     void LevelCompletedAction(float dt);
 
     static constexpr int kPieces = 5;
-    eng::Sprite* outline(int i) const { return outlines_[i - 1]; }
     eng::Sprite* characters() const { return characters_; }
 
 protected:
@@ -31,12 +25,9 @@ protected:
     friend T* eng::createAutoreleased(Args&&... args);
 
 private:
-    void addWalls();
     void addPictures();
-    // True when the piece was placed into outline `i` (its body is gone then).
-    bool tryPlace(b2Body* body, int i);
+    void place(b2Body* body, int i) override;
     void finish();
 
     eng::Sprite* characters_ = nullptr;
-    eng::Sprite* outlines_[kPieces] = {};
 };

@@ -7,7 +7,6 @@
 
 #include "frame/GameGlobals.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -18,6 +17,21 @@
 
 namespace {
 
+using namespace walls;
+
+// Only the piece that reaches its outline first in a frame is taken in that frame.
+const PuzzleRules kRules = {EarView::kPieces, EarView::kFirstTag, PuzzleMatch::PieceSquare, true};
+// The room's sides and ceiling, on the visible size.
+const Row kRoom[] = {
+    {points(10), ofVisibleHeight(1), points(0), ofVisibleHeight(0.5f)},          // left
+    {points(10), ofVisibleHeight(1), ofVisibleWidth(1), ofVisibleHeight(0.5f)},  // right
+    {ofVisibleWidth(1), points(10), ofVisibleWidth(0.5f), ofVisibleHeight(1)},   // ceiling
+};
+// The two floors, lowered with the ear.
+const Row kFloors[] = {
+    {ofWidth(2), designY(100), points(0), points(0), kGround},
+    {ofWidth(2), designY(5), points(0), designY(20)},
+};
 const eng::Vec2 kOutlines[EarView::kPieces] = {
     {470.936249f, 211.586319f}, {490.819763f, 400.263397f}, {462.939636f, 583.969604f}};
 
@@ -28,7 +42,7 @@ EarView* EarView::create() { return eng::createAutoreleased<EarView>(); }
 eng::Scene* EarView::scene() { return puzzles::wrapInScene(create()); }
 
 bool EarView::init() {
-    if (!initPhysicsTreatment("EarView")) return false;
+    if (!initDragPuzzle("EarView", kRules)) return false;
     enableTouchAndBackKey();
     sendScreenView();
     addBackground();
@@ -38,7 +52,10 @@ bool EarView::init() {
     puzzles::addPictureAt(this, "Zuli_ear_bg.png",
                           {win.width / 2, win.height / 2 - static_cast<float>(iplus) - 10 * win.height / 1024}, 0);
     createWorld();
-    addWalls();
+    addWalls(kRoom);
+    // The ear and its outlines sit iplus lower on phones; the floors go down with them, or
+    // the lowest outline would lie inside the floor where no piece can reach it.
+    addWalls(kFloors, static_cast<float>(iplus));
     addPieces();
     scheduleUpdate();
     setTouchEnabled(true);
@@ -51,20 +68,6 @@ bool EarView::init() {
     return true;
 }
 
-void EarView::addWalls() {
-    const eng::Director& director = eng::Director::instance();
-    const eng::Size visible = director.getVisibleSize();
-    const float W = director.getWinSize().width, H = director.getWinSize().height;
-    addWall(10, visible.height, 0, visible.height / 2);
-    addWall(10, visible.height, visible.width, visible.height / 2);
-    addWall(visible.width, 10, visible.width / 2, visible.height);
-    // The ear and its outlines sit iplus lower on phones; the floors go down with them, or
-    // the lowest outline would lie inside the floor where no piece can reach it.
-    const float lowered = static_cast<float>(iplus);
-    setGroundBody(addWall(2 * W, 100 * H / 1024, 0, -lowered));
-    addWall(2 * W, 5 * H / 1024, 0, 20 * H / 1024 - lowered);
-}
-
 void EarView::addPieces() {
     const eng::Size win = eng::Director::instance().getWinSize();
     const float W = win.width, H = win.height;
@@ -72,7 +75,7 @@ void EarView::addPieces() {
     for (int n = 1; n <= kPieces; ++n) {
         const int tag = kFirstTag - 1 + n;
         std::snprintf(name, sizeof name, "Zuli_Earview_Object_%d.png", n);
-        outlines_[n - 1] = puzzles::addPiece(this, name, {W / 2, H / 2}, tag, 5);
+        setOutline(n, puzzles::addPiece(this, name, {W / 2, H / 2}, tag, 5));
         std::snprintf(name, sizeof name, "Zuli_Earview_Object_%d_Orignal.png", n);
         pieces_[n - 1] = puzzles::addPiece(this, name, {W / 2, H / 2}, tag, 15);
         const float r = static_cast<float>(arc4random() / 4294967296.0);
@@ -81,7 +84,7 @@ void EarView::addPieces() {
     }
     for (int n = 1; n <= kPieces; ++n) {
         eng::Vec2 at = puzzles::design(kOutlines[n - 1]);
-        outlines_[n - 1]->setPosition(at.x, at.y - static_cast<float>(iplus) - 10 * H / 1024);
+        outline(n)->setPosition(at.x, at.y - static_cast<float>(iplus) - 10 * H / 1024);
     }
 }
 
@@ -99,41 +102,26 @@ void EarView::onPiecePicked(b2Body* body) {
     if (eng::Node* sprite = physics::spriteOf(body)) sprite->setZOrder(10);
 }
 
-void EarView::update(float dt) {
-    stepAndSync(dt);
-    bool placed = false;
-    physics::forEachBody(*world(), [this, &placed](b2Body* body) {
-        if (placed || !physics::spriteOf(body)) return;
-        for (int n = 1; n <= kPieces && !placed; ++n) placed = tryPlace(body, n);
-    });
-}
-
-bool EarView::tryPlace(b2Body* body, int n) {
-    eng::Node* piece = physics::spriteOf(body);
-    eng::Sprite* outline = outlines_[n - 1];
-    if (filled_[n - 1] || piece->getTag() != outline->getTag() || !puzzles::earSquareContains(piece, outline)) {
-        return false;
-    }
-    burstAt(piece->getPosition());
-    piece->setZOrder(5);
+void EarView::place(b2Body* body, int n) {
+    eng::Node* picture = physics::spriteOf(body);
+    burstAt(picture->getPosition());
+    picture->setZOrder(5);
     showSettingsButton(true);
-    filled_[n - 1] = true;
     // The body stays in the world (the finger may still hold it) but no longer moves the
     // picture and can no longer be picked. It is also switched off: left colliding, the
     // invisible body would lie across the neighbouring outline and keep the next piece out.
     physics::setSprite(body, nullptr);
     body->SetEnabled(false);
-    piece->runAction(eng::Spawn::create(eng::MoveTo::create(2.0f, outline->getPosition()), eng::RotateTo::create(2.0f, 0.0f)));
+    glideInto(picture, outline(n)->getPosition(), 2.0f);
     char sound[32];
     std::snprintf(sound, sizeof sound, "earview_%d.mp3", n);
     eng::AudioPlayer::instance().playEffect(sound, false);
-    return true;
 }
 
 void EarView::onTouchEnded() {
     if (isFinished()) return;
-    for (bool filled : filled_) {
-        if (!filled) return;
+    for (int n = 1; n <= kPieces; ++n) {
+        if (!isFilled(n)) return;
     }
     unscheduleUpdate();
     setTouchEnabled(false);

@@ -4,13 +4,9 @@
 // outline is let go by the physics (the body stays, without its picture) and glides in; the
 // treatment finishes when the finger lifts with all three in place.
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "treatments/DragPuzzleScene.h"
 
-namespace eng {
-class Sprite;
-}
-
-class EarView : public PhysicsTreatmentScene {
+class EarView : public DragPuzzleScene {
 public:
     static EarView* create();
     static eng::Scene* scene();
@@ -19,14 +15,11 @@ public:
     // The body of piece `index` at (x, y) points from "Zuli_Doctor_Sheet.plist"; no user
     // data (the scene links the piece's sprite).
     b2Body* AddBox(int index, float x, float y);
-    void update(float dt) override;
     void LevelCompleteAnimation(float dt);
 
     static constexpr int kPieces = 3;
     static constexpr int kFirstTag = 300;  // outline and piece n share tag 299 + n
-    eng::Sprite* outline(int n) const { return outlines_[n - 1]; }
     eng::Sprite* piece(int n) const { return pieces_[n - 1]; }
-    bool isFilled(int n) const { return filled_[n - 1]; }
 
 protected:
     EarView() = default;
@@ -37,12 +30,8 @@ protected:
     void onTouchEnded() override;
 
 private:
-    void addWalls();
     void addPieces();
-    // Places the piece into outline n when it is the right one and close enough.
-    bool tryPlace(b2Body* body, int n);
+    void place(b2Body* body, int n) override;
 
-    eng::Sprite* outlines_[kPieces] = {};
     eng::Sprite* pieces_[kPieces] = {};
-    bool filled_[kPieces] = {false, false, false};
 };

@@ -9,21 +9,29 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 
-#include <cstdio>
-
 namespace {
 
+using namespace walls;
+
+const PuzzleRules kRules = {ProkitView::kPieces, 1, PuzzleMatch::CentreSquares, false};
+const PieceArt kTool = {"Zuli_Prokit_Original_%d.png", "Zuli_Prokit_Original_%d", "LegBandaidViewSergery.plist"};
+// The floor's top is at 200 points: the tools rest below the bag.
+const Row kWalls[] = {
+    {designX(10), ofHeight(1), points(0), ofHeight(0.5f)},         // left
+    {designX(10), ofHeight(1), ofWidth(1), ofHeight(0.5f)},        // right
+    {ofWidth(2), designY(100), points(0), designY(100), kGround},  // floor
+    {ofWidth(1), designY(10), ofWidth(1), ofHeight(1)},            // ceiling
+    {ofWidth(2), designY(20), points(0), designY(100)},            // a thin floor inside the first
+};
 const eng::Vec2 kOutlines[ProkitView::kPieces] = {
     {121.570282f, 760.543701f}, {521.833679f, 717.750977f}, {284.204315f, 847.425903f},
     {496.871246f, 901.241028f}, {360.064148f, 760.543701f}, {205.426758f, 612.930359f}};
 const eng::Vec2 kStarts[ProkitView::kPieces] = {{200, 700}, {250, 600}, {300, 700},
                                                 {400, 600}, {500, 400}, {600, 500}};
-constexpr int kWalls = 5;
 
 }  // namespace
 
@@ -32,7 +40,7 @@ ProkitView* ProkitView::create() { return eng::createAutoreleased<ProkitView>();
 eng::Scene* ProkitView::scene() { return puzzles::wrapInScene(create()); }
 
 bool ProkitView::init() {
-    if (!initPhysicsTreatment("ProkitView")) return false;
+    if (!initDragPuzzle("ProkitView", kRules)) return false;
     sendScreenView();
     setKeypadEnabled(true);
     JavaBridge::instance().hideMore();
@@ -40,7 +48,7 @@ bool ProkitView::init() {
     addBackground();
     addCompletionBurst();
     createWorld();
-    addWalls();
+    addWalls(kWalls);
     addPictures();
     for (int i = 1; i <= kPieces; ++i) {
         eng::Vec2 at = puzzles::design(kStarts[i - 1]);
@@ -55,65 +63,29 @@ bool ProkitView::init() {
     return true;
 }
 
-void ProkitView::addWalls() {
-    const eng::Size win = eng::Director::instance().getWinSize();
-    const float W = win.width, H = win.height;
-    addWall(10 * W / 768, H, 0, H / 2);
-    addWall(10 * W / 768, H, W, H / 2);
-    // The floor's top is at 200 points: the tools rest below the bag.
-    setGroundBody(addWall(2 * W, 100 * H / 1024, 0, 100 * H / 1024));
-    addWall(W, 10 * H / 1024, W, H);
-    addWall(2 * W, 20 * H / 1024, 0, 100 * H / 1024);
-}
-
 void ProkitView::addPictures() {
     puzzles::addPicture(this, "Zuli_Prokit_Bag_Open.png", {354.120728f, 859.312805f}, 0);
-    char name[64];
-    for (int i = 1; i <= kPieces; ++i) {
-        std::snprintf(name, sizeof name, "Zuli_Prokit_Shadow_%d.png", i);
-        outlines_[i - 1] = puzzles::addPicture(this, name, kOutlines[i - 1], 0);
-    }
+    addOutlines("Zuli_Prokit_Shadow_%d.png", kOutlines);
 }
 
-b2Body* ProkitView::AddBox(int index, float x, float y, int tag) {
-    char picture[64];
-    std::snprintf(picture, sizeof picture, "Zuli_Prokit_Original_%d.png", index);
-    eng::Sprite* sprite = puzzles::addPiece(this, picture, {x, y}, tag, 5);
-    char shape[64];
-    std::snprintf(shape, sizeof shape, "Zuli_Prokit_Original_%d", index);
-    return createPieceBody(sprite, x, y, "LegBandaidViewSergery.plist", shape, pieceBodyDef());
-}
+b2Body* ProkitView::AddBox(int index, float x, float y, int tag) { return addArtPiece(kTool, index, x, y, tag); }
 
-void ProkitView::update(float dt) {
-    stepAndSync(dt);
-    if (!isCollisionEnabled()) return;
-    physics::forEachBody(*world(), [this](b2Body* body) {
-        if (isFinished() || !physics::spriteOf(body)) return;
-        for (int i = 1; i <= kPieces; ++i) {
-            if (tryPlace(body, i)) return;
-        }
-    });
-}
-
-bool ProkitView::tryPlace(b2Body* body, int i) {
+void ProkitView::place(b2Body* body, int i) {
     eng::Node* tool = physics::spriteOf(body);
-    eng::Sprite* shadow = outlines_[i - 1];
-    if (tool->getTag() != i || !puzzles::prokitRectsOverlap(shadow, tool)) return false;
-
+    eng::Sprite* shadow = outline(i);
     endDrag();
     eng::AudioPlayer::instance().playEffect("ProkitView_particle.mp3", false);
     burstAt(tool->getPosition());
     world()->DestroyBody(body);
-    tool->runAction(eng::Spawn::create(eng::RotateTo::create(0.5f, 0.0f), eng::MoveTo::create(0.5f, shadow->getPosition())));
+    glideInto(tool, shadow->getPosition(), 0.5f);
     shadow->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::FadeOut::create(0.2f)));
     tool->setZOrder(1);
 
-    if (physics::bodyCount(*world()) == kWalls) {
+    if (onlyWallsLeft()) {
         finish();
     } else if (arc4random() % 6 == 2) {
         PlayVocal::RandomAppreciation();
     }
-    return true;
 }
 
 void ProkitView::finish() {

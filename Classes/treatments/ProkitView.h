@@ -3,13 +3,9 @@
 // tumble out and the child puts each back into its shadow in the open bag. After the first
 // 5 s a tool near its own shadow glides in and the shadow fades; the sixth finishes.
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "treatments/DragPuzzleScene.h"
 
-namespace eng {
-class Sprite;
-}
-
-class ProkitView : public PhysicsTreatmentScene {
+class ProkitView : public DragPuzzleScene {
 public:
     static ProkitView* create();
     static eng::Scene* scene();
@@ -18,11 +14,9 @@ public:
     // One tool: sprite "Zuli_Prokit_Original_<index>.png" at (x, y) points with `tag`, body
     // from "LegBandaidViewSergery.plist".
     b2Body* AddBox(int index, float x, float y, int tag);
-    void update(float dt) override;
     void LevelCOmpleteAnimation(float dt);
 
     static constexpr int kPieces = 6;
-    eng::Sprite* outline(int i) const { return outlines_[i - 1]; }
 
 protected:
     ProkitView() = default;
@@ -30,10 +24,7 @@ protected:
     friend T* eng::createAutoreleased(Args&&... args);
 
 private:
-    void addWalls();
     void addPictures();
-    bool tryPlace(b2Body* body, int i);
+    void place(b2Body* body, int i) override;
     void finish();
-
-    eng::Sprite* outlines_[kPieces] = {};
 };

@@ -47,12 +47,8 @@ eng::Sprite* addPictureAt(eng::Layer* layer, const std::string& picture, const e
 }
 
 eng::Sprite* addPiece(eng::Layer* layer, const std::string& picture, const eng::Vec2& at, int tag, int z) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    eng::Vec2 scale = perAxisScale();
-    sprite->setScale(scale.x, scale.y);
-    sprite->setPosition(at);
+    eng::Sprite* sprite = addPictureAt(layer, picture, at, z);
     sprite->setTag(tag);
-    layer->addChild(sprite, z);
     return sprite;
 }
 

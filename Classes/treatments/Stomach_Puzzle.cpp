@@ -15,6 +15,18 @@
 
 namespace {
 
+using namespace walls;
+
+const PuzzleRules kRules = {Stomach_Puzzle::kPieces, 1, PuzzleMatch::CornerSquares, false};
+const PieceArt kOrgan = {"Zuli_stomach_kidney_Orig_%d.png", "Zuli_stomach_kidney_Orig_%d", "Stomach_Puzzle.plist"};
+const Row kWalls[] = {
+    {designX(10), ofHeight(1), points(0), ofHeight(0.5f)},        // left
+    {designX(10), ofHeight(1), ofWidth(1), ofHeight(0.5f)},       // right
+    {ofWidth(2), designY(80), points(0), designY(30), kGround},   // floor, top at 110 points
+    {ofWidth(2), designY(80), points(0), designY(30)},            // the same floor again
+    {ofWidth(1), designY(10), ofWidth(1), ofHeight(1)},           // ceiling
+};
+
 struct OutlineRow {
     int image;
     eng::Vec2 at;
@@ -34,13 +46,13 @@ Stomach_Puzzle* Stomach_Puzzle::create() { return eng::createAutoreleased<Stomac
 eng::Scene* Stomach_Puzzle::scene() { return puzzles::wrapInScene(create()); }
 
 bool Stomach_Puzzle::init() {
-    if (!initPhysicsTreatment("Stomach_Puzzle")) return false;
+    if (!initDragPuzzle("Stomach_Puzzle", kRules)) return false;
     sendScreenView();
     setKeypadEnabled(true);
     setTouchEnabled(true);
     addBackground();
     createWorld();
-    addWalls();
+    addWalls(kWalls);
     addPictures();
     addPieces();
     eng::AudioPlayer::instance().playEffect("stomach_Puzzle_liver drop.mp3", false);
@@ -54,27 +66,17 @@ bool Stomach_Puzzle::init() {
     return true;
 }
 
-void Stomach_Puzzle::addWalls() {
-    const eng::Size win = eng::Director::instance().getWinSize();
-    const float W = win.width, H = win.height;
-    addWall(10 * W / 768, H, 0, H / 2);
-    addWall(10 * W / 768, H, W, H / 2);
-    setGroundBody(addWall(2 * W, 80 * H / 1024, 0, 30 * H / 1024));
-    addWall(2 * W, 80 * H / 1024, 0, 30 * H / 1024);
-    addWall(W, 10 * H / 1024, W, H);
-}
-
 void Stomach_Puzzle::addPictures() {
     body_ = puzzles::addPicture(this, "Zuli_Stomach_characters.png", {383.081482f, 512.0f}, 0);
     char name[64];
     for (int i = 0; i < kPieces; ++i) {
         std::snprintf(name, sizeof name, "Zuli_Stomach_kidney%d.png", kOutlines[i].image);
-        eng::Sprite* outline = eng::Sprite::create(name);
-        outline->setScale(puzzles::uniformScale());
-        outline->setPosition(puzzles::design(kOutlines[i].at));
-        outline->setFlipX(kOutlines[i].flipped);
-        addChild(outline, 0);
-        outlines_[i] = outline;
+        eng::Sprite* hole = eng::Sprite::create(name);
+        hole->setScale(puzzles::uniformScale());
+        hole->setPosition(puzzles::design(kOutlines[i].at));
+        hole->setFlipX(kOutlines[i].flipped);
+        addChild(hole, 0);
+        setOutline(i + 1, hole);
     }
 }
 
@@ -104,45 +106,26 @@ void Stomach_Puzzle::addHeart() {
 }
 
 b2Body* Stomach_Puzzle::AddBox(int index, float x, float y, int tag) {
-    char picture[64];
-    std::snprintf(picture, sizeof picture, "Zuli_stomach_kidney_Orig_%d.png", index);
-    eng::Sprite* sprite = puzzles::addPiece(this, picture, {x, y}, tag, 5);
-    char shape[64];
-    std::snprintf(shape, sizeof shape, "Zuli_stomach_kidney_Orig_%d", index);
-    return createPieceBody(sprite, x, y, "Stomach_Puzzle.plist", shape, pieceBodyDef());
+    return addArtPiece(kOrgan, index, x, y, tag);
 }
 
-void Stomach_Puzzle::update(float dt) {
-    stepAndSync(dt);
-    if (!isCollisionEnabled()) return;
-    physics::forEachBody(*world(), [this](b2Body* body) {
-        if (!physics::spriteOf(body)) return;
-        for (int i = 1; i <= kPieces; ++i) {
-            if (tryPlace(body, i)) return;
-        }
-    });
-}
-
-bool Stomach_Puzzle::tryPlace(b2Body* body, int i) {
+void Stomach_Puzzle::place(b2Body* body, int i) {
     eng::Node* organ = physics::spriteOf(body);
-    eng::Sprite* outline = outlines_[i - 1];
-    if (organ->getTag() != i || !puzzles::brainRectsOverlap(outline, organ)) return false;
-
+    eng::Sprite* hole = outline(i);
     endDrag();
     if (organ->getTag() == 4) static_cast<eng::Sprite*>(organ)->setFlipX(true);
     world()->DestroyBody(body);
-    organ->setPosition(outline->getPosition());
+    organ->setPosition(hole->getPosition());
     organ->setZOrder(1);
     organ->runAction(eng::RotateTo::create(0.5f, 0.0f));
-    outline->setVisible(false);
+    hole->setVisible(false);
     EnabledHeartBeat();
     eng::AudioPlayer::instance().playEffect("stomach_Puzzle_fix.mp3", false);
-    return true;
 }
 
 void Stomach_Puzzle::EnabledHeartBeat() {
-    for (eng::Sprite* outline : outlines_) {
-        if (outline->isVisible()) return;
+    for (int i = 1; i <= kPieces; ++i) {
+        if (outline(i)->isVisible()) return;
     }
     if (heart_->getOpacity() != 0 || isFinished()) return;
     heart_->runAction(eng::FadeIn::create(0.5f));

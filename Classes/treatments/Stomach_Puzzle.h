@@ -4,13 +4,9 @@
 // is mirrored as it goes in). When every outline is filled a heart, beating invisibly since
 // the start, fades in.
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "treatments/DragPuzzleScene.h"
 
-namespace eng {
-class Sprite;
-}
-
-class Stomach_Puzzle : public PhysicsTreatmentScene {
+class Stomach_Puzzle : public DragPuzzleScene {
 public:
     static Stomach_Puzzle* create();
     static eng::Scene* scene();
@@ -19,13 +15,11 @@ public:
     // One organ: sprite "Zuli_stomach_kidney_Orig_<index>.png" at (x, y) points with `tag`,
     // body from "Stomach_Puzzle.plist".
     b2Body* AddBox(int index, float x, float y, int tag);
-    void update(float dt) override;
     // The finish test after each placed organ.
     void EnabledHeartBeat();
     void LevelCompleteAnimation(float dt);
 
     static constexpr int kPieces = 4;
-    eng::Sprite* outline(int i) const { return outlines_[i - 1]; }
     eng::Sprite* heart() const { return heart_; }
     eng::Sprite* bodyPicture() const { return body_; }
 
@@ -35,13 +29,11 @@ protected:
     friend T* eng::createAutoreleased(Args&&... args);
 
 private:
-    void addWalls();
     void addPictures();
     void addPieces();
     void addHeart();
-    bool tryPlace(b2Body* body, int i);
+    void place(b2Body* body, int i) override;
 
     eng::Sprite* body_ = nullptr;
-    eng::Sprite* outlines_[kPieces] = {};
     eng::Sprite* heart_ = nullptr;
 };

@@ -1,0 +1,43 @@
+#pragma once
+// The static walls of a physics room as a constant table: each row gives a wall's half extents
+// and centre, every number in the unit the scene measures it in (plain points, a multiple of the
+// window size, a design length scaled to the window, or a multiple of the visible size).
+// PhysicsTreatmentScene::addWalls builds the rows in table order (the body list keeps that
+// order); the row marked ground becomes the ground body.
+
+namespace walls {
+
+enum class Unit {
+    Points,         // as it stands
+    Width,          // × W
+    Height,         // × H
+    DesignX,        // × W / 768
+    DesignY,        // × H / 1024
+    VisibleWidth,   // × the visible width
+    VisibleHeight,  // × the visible height
+};
+
+struct Length {
+    float value;
+    Unit unit;
+};
+
+constexpr Length points(float value) { return {value, Unit::Points}; }
+constexpr Length ofWidth(float times) { return {times, Unit::Width}; }
+constexpr Length ofHeight(float times) { return {times, Unit::Height}; }
+constexpr Length designX(float value) { return {value, Unit::DesignX}; }
+constexpr Length designY(float value) { return {value, Unit::DesignY}; }
+constexpr Length ofVisibleWidth(float times) { return {times, Unit::VisibleWidth}; }
+constexpr Length ofVisibleHeight(float times) { return {times, Unit::VisibleHeight}; }
+
+struct Row {
+    Length halfWidth;
+    Length halfHeight;
+    Length x;
+    Length y;
+    bool ground = false;  // the floor every mouse joint is anchored to
+};
+
+constexpr bool kGround = true;
+
+}  // namespace walls
