@@ -1,12 +1,18 @@
 #include "engine/render/PngDecoder.h"
 
 #include <SDL.h>
+
+#if WELLBO_HAVE_LIBPNG
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#endif
 
 namespace eng {
+
+#if WELLBO_HAVE_LIBPNG
 
 namespace {
 
@@ -80,6 +86,8 @@ SDL_Surface* decodeInto(png_structp png, png_infop info, MemoryReader& reader) {
 
 }  // namespace
 
+bool PngDecoder::available() { return true; }
+
 SDL_Surface* PngDecoder::decodeArgb(const uint8_t* data, size_t size, std::string& error) {
     MemoryReader reader{data, data ? size : 0, 0, {0}};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, onError, onWarning);
@@ -96,5 +104,16 @@ SDL_Surface* PngDecoder::decodeArgb(const uint8_t* data, size_t size, std::strin
     }
     return surface;
 }
+
+#else
+
+bool PngDecoder::available() { return false; }
+
+SDL_Surface* PngDecoder::decodeArgb(const uint8_t*, size_t, std::string& error) {
+    error = "built without libpng";
+    return nullptr;
+}
+
+#endif
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/render/PictureDecodeQueue.h"
+#include "engine/render/PngDecoder.h"
 #include "engine/render/PngHeader.h"
 #include "engine/render/SurfaceOpacity.h"
 
@@ -53,7 +54,8 @@ Texture* Texture::fromSurface(SDL_Surface* surface, const std::string& name) {
 
 Texture* Texture::fromFileData(std::vector<uint8_t> bytes, const std::string& name) {
     PngHeader header;
-    if (bytes.empty() || !PngHeader::read(bytes.data(), bytes.size(), header) || !header.plainTrueColor()) {
+    if (bytes.empty() || !PngDecoder::available() || !PngHeader::read(bytes.data(), bytes.size(), header) ||
+        !header.plainTrueColor()) {
         // Not a PNG the fast decoder reads: SDL_image decodes it now.
         SDL_Surface* surface = bytes.empty() ? nullptr : decodeNow(bytes, name);
         return surface ? fromSurface(surface, name) : nullptr;
