@@ -92,8 +92,8 @@ TEST(FirstLaunch, GameAppStartSeedsOnTheFirstLaunch) {
 
 TEST(LaterLaunch, WritesNoFirstLaunchKey_KeepsTheCoins) {
     BootOptions options;
-    options.boolsBefore = {{keys::isGameLaunchFirstTime, true}};
-    options.intsBefore = {{keys::TotalCoins, 1234}};
+    options.bools = {{keys::isGameLaunchFirstTime, true}};
+    options.ints = {{keys::TotalCoins, 1234}};
     BootedGame game(options);
     game.harness().step(3);
     EXPECT_EQ(eng::SettingsStore::instance().getInt(keys::TotalCoins), 1234);

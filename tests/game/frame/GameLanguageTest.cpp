@@ -23,7 +23,7 @@ TEST_P(LanguageDecision, AtStartUp) {
     const LanguageCase c = GetParam();
     BootOptions options;
     options.language = c.device;
-    options.intsBefore = {{keys::IsSeTLanguageManually, c.setManually}, {keys::LanguageTag, c.tag}};
+    options.ints = {{keys::IsSeTLanguageManually, c.setManually}, {keys::LanguageTag, c.tag}};
     BootedGame game(options);
     EXPECT_EQ(LanguageID, c.languageId);
     EXPECT_TRUE(game.logged("value of var_get_key is=" + std::to_string(c.tag)));

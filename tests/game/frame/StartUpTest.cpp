@@ -105,7 +105,7 @@ TEST(FirstScene, TitleCallsTheJavaSide_BackKeyHandsOverToIt) {
     // A later launch on a day whose bonus popup was already shown: the title has no popup.
     BootOptions options;
     options.now = "2026-03-10 10:00:00";
-    options.boolsBefore = {{"isGameLaunchFirstTime", true}, {"isRewardsOpenToday10", true}};
+    options.bools = {{"isGameLaunchFirstTime", true}, {"isRewardsOpenToday10", true}};
     BootedGame game(options);
     game.harness().step();
     const std::vector<std::string> calls = game.java().methods();

@@ -146,7 +146,7 @@ TEST_F(HubTest, WithoutTheToolsTheSecondTapStaysInAreaOne) {
     EXPECT_TRUE(hub->doctor().lock()->isVisible());
     game.walkDoctor();
     EXPECT_EQ(SelectedLevel, 1);
-    EXPECT_TRUE(game.logged("tools shop is not there yet"));
+    EXPECT_TRUE(game.loggedContaining("tools shop is not there yet"));
     EXPECT_EQ(isOpenShopScreen, 0);
 
     // With a shop in place the tap opens it, and the back key closes only the shop.
@@ -189,7 +189,7 @@ TEST_F(HubTest, FinishedTreatmentGetsItsTickWhenTheCurtainsOpen) {
     EXPECT_FALSE(hub->isKeypadEnabled());
     game.wait(2.1);
     EXPECT_EQ(game.scenes(), (std::vector<std::string>{"LevelScreen", "StandInTreatment"}));
-    EXPECT_TRUE(game.logged("Transition Tag : 3"));
+    EXPECT_TRUE(game.loggedContaining("Transition Tag : 3"));
     game.wait(0.6);
     EXPECT_EQ(game.scenes(), std::vector<std::string>{"LevelScreen"});
     game.wait(1.0);
@@ -210,7 +210,7 @@ TEST_F(HubTest, SpotWithoutAScenesChangesNothing) {
     game.walkDoctor();
     LevelScreen* hub = game.hub();
     game.tapNode(hub->spots().circle(1));  // treatment 2, not in the registry
-    EXPECT_TRUE(game.logged("treatment 2 is not there yet"));
+    EXPECT_TRUE(game.loggedContaining("treatment 2 is not there yet"));
     EXPECT_EQ(hub->chosenTreatment(), 0);
     EXPECT_TRUE(hub->isTouchEnabled());
     game.wait(0.6);

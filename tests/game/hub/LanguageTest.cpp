@@ -138,8 +138,8 @@ TEST_P(TextLookup, PicksTheLanguagesString) {
     }
     HubGame game(boot);
     EXPECT_EQ(OrbMultiLanguageString(c.key), c.expected);
-    EXPECT_TRUE(game.logged(std::string("String ") + c.expected));
-    EXPECT_TRUE(game.logged("LanguageID " + std::to_string(c.index)));
+    EXPECT_TRUE(game.loggedContaining(std::string("String ") + c.expected));
+    EXPECT_TRUE(game.loggedContaining("LanguageID " + std::to_string(c.index)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

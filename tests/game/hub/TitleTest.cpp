@@ -153,7 +153,7 @@ TEST(Title, BackKeyWithNoPopupGoesToTheJavaSide) {
     game.wait(0.5);
     game.back();
     EXPECT_EQ(game.java().count("getInstance"), 1u);
-    EXPECT_TRUE(game.logged("Back Key Click"));
+    EXPECT_TRUE(game.loggedContaining("Back Key Click"));
     EXPECT_EQ(game.scenes(), std::vector<std::string>{"HelloWorld"});
 }
 
@@ -162,7 +162,7 @@ TEST(Title, MiniGamesButtonWithoutTheChooserChangesNothing) {
     game.wait(2.5);
     game.java().clear();
     game.tapNode(game.title()->miniGamesButton());
-    EXPECT_TRUE(game.logged("mini-game chooser is not there yet"));
+    EXPECT_TRUE(game.loggedContaining("mini-game chooser is not there yet"));
     EXPECT_EQ(isOpenMiniLevel, 0);
     EXPECT_EQ(game.java().calls().size(), 0u);
     EXPECT_EQ(game.title()->getChildByTag(HelloWorld::kMiniGameChooserTag), nullptr);

@@ -46,7 +46,7 @@ TEST(Zoom, ReportOnTheTitleAnimatesAboutTheTopCentre) {
     EXPECT_EQ(iplus, 0);
     EXPECT_FLOAT_EQ(Prev_ScalePixels, 95);
     EXPECT_FALSE(IsScaleWithAnimation);
-    EXPECT_TRUE(game.logged("My Scaleing Done 4 0.950000"));
+    EXPECT_TRUE(game.loggedContaining("My Scaleing Done 4 0.950000"));
 }
 
 TEST(Zoom, ScreensBuiltWhileZoomedTakeTheZoomAtOnce) {
@@ -65,13 +65,13 @@ TEST(Zoom, ScreensBuiltWhileZoomedTakeTheZoomAtOnce) {
     ASSERT_NE(hub, nullptr);
     EXPECT_FLOAT_EQ(hub->getScaleY(), 0.92f);
     EXPECT_EQ(hub->getAnchorPoint(), (eng::Vec2{0.5f, 1.0f}));
-    EXPECT_TRUE(game.logged("FIXED SCALE LEVEL My Scaleing Done 1 0.920000"));
+    EXPECT_TRUE(game.loggedContaining("FIXED SCALE LEVEL My Scaleing Done 1 0.920000"));
     // A title built while zoomed (with a report seen) uses FixScale too.
     game.back();
     game.wait(1.5);
     ASSERT_NE(game.title(), nullptr);
     EXPECT_FLOAT_EQ(game.title()->getScaleY(), 0.92f);
-    EXPECT_TRUE(game.logged("CALL INIT"));
+    EXPECT_TRUE(game.loggedContaining("CALL INIT"));
 }
 
 TEST(Zoom, SecondReportReturnsTheTitleToFullSize) {
@@ -85,7 +85,7 @@ TEST(Zoom, SecondReportReturnsTheTitleToFullSize) {
     EXPECT_EQ(title->getAnchorPoint(), (eng::Vec2{0.0f, 0.0f}));
     EXPECT_EQ(isViewScale, 0);
     EXPECT_EQ(iplus, kIplus);
-    EXPECT_TRUE(game.logged("My Scaleing Done 5"));
+    EXPECT_TRUE(game.loggedContaining("My Scaleing Done 5"));
 }
 
 TEST(Zoom, SecondReportOnTheHubReturnsItToFullSizeWithoutTouchingFixScale) {
@@ -112,7 +112,7 @@ TEST(Zoom, NegativeReportScalesAboutTheBottomCentre) {
     EXPECT_FLOAT_EQ(title->getScaleY(), 2 * 0.8f - 0.07f);
     EXPECT_EQ(isViewScale, 0);
     EXPECT_FLOAT_EQ(title->getPositionY(), 0);
-    EXPECT_TRUE(game.logged("My Scaleing Done 3 0.070000"));
+    EXPECT_TRUE(game.loggedContaining("My Scaleing Done 3 0.070000"));
 }
 
 TEST(Zoom, WithoutAReportOnlyTheSqueezeApplies) {
@@ -120,7 +120,7 @@ TEST(Zoom, WithoutAReportOnlyTheSqueezeApplies) {
     game.playToHub();
     EXPECT_FLOAT_EQ(game.hub()->getScaleY(), 0.8f);
     EXPECT_EQ(isViewScale, 0);
-    EXPECT_FALSE(game.logged("My Scaleing Done"));
+    EXPECT_FALSE(game.loggedContaining("My Scaleing Done"));
 }
 
 TEST(Zoom, DentistVariantZoomsAgainOnEveryReport) {
