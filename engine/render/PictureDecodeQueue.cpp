@@ -33,7 +33,8 @@ PictureDecodeQueue::PictureDecodeQueue() : limit_(defaultWorkers()) {}
 
 void PictureDecodeQueue::decode(PictureDecodeJob& job) {
     job.surface = PngDecoder::decodeArgb(job.bytes.data(), job.bytes.size(), job.error);
-    job.opaque = job.surface && everyPixelOpaque(job.surface);
+    SDL_Surface* s = job.surface;
+    job.opaque = s && everyPixelOpaque(s->pixels, s->w, s->h, static_cast<size_t>(s->pitch));
     std::vector<uint8_t>().swap(job.bytes);
 }
 
