@@ -1,6 +1,7 @@
 #include "kit/AddBox.h"
 
 #include "kit/PhysicsUnits.h"
+#include "kit/PhysicsWorld.h"
 
 #include "engine/core/Director.h"
 
@@ -29,18 +30,7 @@ void AddBox::setBody(b2World* world, float x, float y, int value) {
     const bool landscape = win.width > win.height;
     float hx = landscape ? 2.0f * win.width / 1024.0f : 2.0f * win.width / 768.0f;
     float hy = landscape ? 2.35f * win.height / 768.0f : 2.35f * win.height / 1024.0f;
-    b2PolygonShape box;
-    box.SetAsBox(hx, hy);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.friction = 1.0f;
-    fixture.restitution = 0.5f;
-    fixture.density = 0.0f;
-    fixture.isSensor = false;
-    fixture.filter.categoryBits = 1;
-    fixture.filter.maskBits = 0xFFFF;
-    fixture.filter.groupIndex = 0;
-    body_->CreateFixture(&fixture);
+    physics::addBoxFixture(body_, hx, hy, 1.0f);
     body_->SetBullet(true);
 }
 

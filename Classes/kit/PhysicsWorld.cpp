@@ -19,20 +19,24 @@ b2Body* addWallBody(b2World& world, float halfWidth, float halfHeight, float x, 
     def.position.Set(x * kMetresPerPoint, y * kMetresPerPoint);
     def.angle = 0.0f;
     b2Body* body = world.CreateBody(&def);
+    addBoxFixture(body, halfWidth * kMetresPerPoint, halfHeight * kMetresPerPoint, 10.0f, groupIndex);
+    return body;
+}
 
+b2Fixture* addBoxFixture(b2Body* body, float halfWidthMetres, float halfHeightMetres, float friction,
+                         int16 groupIndex) {
     b2PolygonShape box;
-    box.SetAsBox(halfWidth * kMetresPerPoint, halfHeight * kMetresPerPoint);
+    box.SetAsBox(halfWidthMetres, halfHeightMetres);
     b2FixtureDef fixture;
     fixture.shape = &box;
-    fixture.friction = 10.0f;
+    fixture.friction = friction;
     fixture.restitution = 0.5f;
     fixture.density = 0.0f;
     fixture.isSensor = false;
     fixture.filter.categoryBits = 1;
     fixture.filter.maskBits = 0xFFFF;
     fixture.filter.groupIndex = groupIndex;
-    body->CreateFixture(&fixture);
-    return body;
+    return body->CreateFixture(&fixture);
 }
 
 eng::Node* spriteOf(const b2Body* body) {

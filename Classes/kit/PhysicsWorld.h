@@ -23,6 +23,11 @@ std::unique_ptr<b2World> createWorld(const b2Vec2& gravity);
 b2Body* addWallBody(b2World& world, float halfWidth, float halfHeight, float x, float y,
                     int16 groupIndex = 0);
 
+// One box fixture on `body`: half extents in metres, the given friction and group; restitution
+// 0.5, density 0, not a sensor, category 1, mask 0xFFFF.
+b2Fixture* addBoxFixture(b2Body* body, float halfWidthMetres, float halfHeightMetres, float friction,
+                         int16 groupIndex = 0);
+
 // The sprite a body carries, or nullptr.
 eng::Node* spriteOf(const b2Body* body);
 void setSprite(b2Body* body, eng::Node* sprite);

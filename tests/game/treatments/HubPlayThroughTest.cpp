@@ -82,39 +82,35 @@ P* openSpot(GameBoot& game, int number, const char* className) {
     return runningLayer<P>(h);
 }
 
+// Title, hub, `walks` walks of the doctor to `area`, spot `number` opened, its puzzle solved
+// after `settle` seconds, the popup closed and the spot ticked.
+template <class P>
+void playSpotToTheTick(GameBoot& game, int walks, int area, int number, const char* className, double settle,
+                       const char* key) {
+    game.playToHub();
+    for (int walk = 0; walk < walks; ++walk) game.walkDoctor();
+    ASSERT_EQ(SelectedLevel, area);
+    P* puzzle = openSpot<P>(game, number, className);
+    ASSERT_NE(puzzle, nullptr);
+    game.harness().advance(settle);
+    solveAndWaitForThePopup(game.harness(), puzzle, P::kPieces, key);
+    closeThePopupAndCheckTheHub(game, number);
+}
+
 TEST(HubPlayThrough, BrainViewFromSpotFourToTheTick) {
     GameBoot game;
-    game.playToHub();
-    game.walkDoctor();  // area 1
-    BrainView* brain = openSpot<BrainView>(game, 4, "BrainView");
-    ASSERT_NE(brain, nullptr);
-    game.harness().advance(3.2);
-    solveAndWaitForThePopup(game.harness(), brain, BrainView::kPieces, "isViewDone4");
-    closeThePopupAndCheckTheHub(game, 4);
+    playSpotToTheTick<BrainView>(game, 1, 1, 4, "BrainView", 3.2, "isViewDone4");
 }
 
 TEST(HubPlayThrough, StomachPuzzleFromSpotFiveToTheTick) {
     GameBoot game({{keys::ToolInApp1, true}});
-    game.playToHub();
-    game.walkDoctor();
-    game.walkDoctor();  // area 2
-    Stomach_Puzzle* puzzle = openSpot<Stomach_Puzzle>(game, 5, "Stomach_Puzzle");
-    ASSERT_NE(puzzle, nullptr);
-    game.harness().advance(3.2);
-    solveAndWaitForThePopup(game.harness(), puzzle, Stomach_Puzzle::kPieces, "isViewDone5");
-    closeThePopupAndCheckTheHub(game, 5);
+    playSpotToTheTick<Stomach_Puzzle>(game, 2, 2, 5, "Stomach_Puzzle", 3.2, "isViewDone5");
 }
 
 TEST(HubPlayThrough, EarViewFromSpotSeventeenToTheTick) {
     GameBoot game({{keys::ToolInApp1, true}});
-    game.playToHub();
-    for (int walk = 0; walk < 5; ++walk) game.walkDoctor();  // areas 1, 2, 3, 4, then 0
-    ASSERT_EQ(SelectedLevel, 0);
-    EarView* ear = openSpot<EarView>(game, 17, "EarView");
-    ASSERT_NE(ear, nullptr);
-    game.harness().advance(2.0);
-    solveAndWaitForThePopup(game.harness(), ear, EarView::kPieces, "isViewDone17");
-    closeThePopupAndCheckTheHub(game, 17);
+    // Areas 1, 2, 3, 4, then 0.
+    playSpotToTheTick<EarView>(game, 5, 0, 17, "EarView", 2.0, "isViewDone17");
 }
 
 TEST(HubPlayThrough, TheBagOpensOnceAllTwentyAreDoneAndItsToolsGoBack) {
