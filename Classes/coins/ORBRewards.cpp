@@ -94,13 +94,18 @@ eng::Scene* ORBRewards::scene() {
 bool ORBRewards::init() {
     if (!eng::Layer::init()) return false;
     setTouchEnabled(true);
+    // Drawing order: the flying amount sits under the cards (it rises out from behind today's
+    // card) and the bottom line over them.
     addBackdropAndPanel();
     addCloseButton();
-    addTitleAndBottom();
+    addTitle();
     addCards();
-    addFlyingAmountAndParticles();
+    addFlyingAmount();
+    addCardMenu();
+    addBottom();
     DaysEffect();
     cards_[static_cast<size_t>(today_)]->setEnabled(true);
+    addParticles();
     schedule(&ORBRewards::HideMore, 0.2f);
     return true;
 }
@@ -130,32 +135,38 @@ void ORBRewards::addCloseButton() {
         eng::Spawn::create(eng::RotateBy::create(1.0f, 360), eng::ScaleTo::create(1.0f, 1.0f)))));
 }
 
-void ORBRewards::addTitleAndBottom() {
+void ORBRewards::addTitle() {
     const DailyBonusTexts& texts = DailyBonusTexts::forLanguage(LanguageID);
     if (texts.bitmapFont) {
         eng::LabelBMFont* title = eng::LabelBMFont::create(texts.title, "font2.fnt");
         title->setScale(0.9f);
         title->setPosition(400, 751);
         title_ = title;
-        bottom_ = eng::LabelBMFont::create(texts.bottom, "font.fnt", 1000, eng::TextAlign::Center);
     } else {
         eng::Label* title = eng::Label::create(texts.title, "Babycakes", 50);
         title->setColor(kRed);
         title->setPosition(415, 751);
         title_ = title;
+    }
+    title_->runAction(hopping());
+    addChild(title_);
+}
+
+void ORBRewards::addBottom() {
+    const DailyBonusTexts& texts = DailyBonusTexts::forLanguage(LanguageID);
+    if (texts.bitmapFont) {
+        bottom_ = eng::LabelBMFont::create(texts.bottom, "font.fnt", 1000, eng::TextAlign::Center);
+    } else {
         bottom_ = eng::Label::create(texts.bottom, "Babycakes", texts.bottomFontSize, eng::Size(),
                                      eng::TextAlign::Center);
         bottom_->setColor(kBottomInk);
     }
-    title_->runAction(hopping());
-    addChild(title_);
     bottom_->setPosition(386, 199);
     bottom_->runAction(hopping());
     addChild(bottom_);
 }
 
 void ORBRewards::addCards() {
-    std::vector<eng::MenuItem*> items{close_};
     for (int k = 0; k < kCards; ++k) {
         eng::MenuItemImage* card = eng::MenuItemImage::create("Rewards_DAY1.png", "Rewards_DAY1.png",
                                                               [this](eng::Node* item) { ActionOnDays(item); });
@@ -163,7 +174,6 @@ void ORBRewards::addCards() {
         card->setTag(k);
         card->setEnabled(false);
         cards_[static_cast<size_t>(k)] = card;
-        items.push_back(card);
     }
     // Today's card by its index in the window, as the first launch wrote it.
     CalendarDate* now = CalendarDate::createWithCurrentTime();
@@ -180,6 +190,12 @@ void ORBRewards::addCards() {
         card->setRotation(kPlaces[k].startRotation);
         decorateCard(k);
     }
+}
+
+// The close button and the five cards share one menu.
+void ORBRewards::addCardMenu() {
+    std::vector<eng::MenuItem*> items{close_};
+    items.insert(items.end(), cards_.begin(), cards_.end());
     eng::Menu* menu = eng::Menu::createWithItems(items);
     menu->setPosition(0, 0);
     addChild(menu);
@@ -213,13 +229,15 @@ void ORBRewards::decorateCard(int k) {
     card->addChild(amount);
 }
 
-void ORBRewards::addFlyingAmountAndParticles() {
+void ORBRewards::addFlyingAmount() {
     flying_ = eng::Label::create("", "Babycakes", 50);
     flying_->setScale(0);
     flying_->setColor(kRed);
     flying_->setPosition(396, 326);
     addChild(flying_);
+}
 
+void ORBRewards::addParticles() {
     particles_ = eng::ParticleSystem::create("ParticleCoinTap.plist");
     particles_->setScale(1);
     particles_->setPosition(kParked);

@@ -68,10 +68,13 @@ protected:
 private:
     void addBackdropAndPanel();
     void addCloseButton();
-    void addTitleAndBottom();
+    void addTitle();
     void addCards();
     void decorateCard(int k);
-    void addFlyingAmountAndParticles();
+    void addFlyingAmount();
+    void addCardMenu();
+    void addBottom();
+    void addParticles();
     void leaveTitleInFront();
 
     int today_ = 0;

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 ORBRewards* popupOn(HubGame& game) {
@@ -153,6 +156,28 @@ TEST(DailyBonus, CloseButtonPaysNothing) {
     game.wait(2.0);
     game.tapNode(game.title()->soundButton());
     EXPECT_EQ(isPlaySound, 0);
+}
+
+// Children draw in the order they were added: the flying amount under the cards' menu, the
+// bottom line over it.
+TEST(DailyBonus, FlyingAmountDrawsUnderTheCardsAndTheBottomLineOver) {
+    KeptStore kept;
+    HubGame game(firstLaunchOn("2026-03-10 09:00:00", kept.path()));
+    ORBRewards* popup = popupOn(game);
+    ASSERT_NE(popup, nullptr);
+    const std::vector<eng::Node*>& children = popup->getChildren();
+    auto indexOf = [&children](const eng::Node* node) {
+        return std::find(children.begin(), children.end(), node) - children.begin();
+    };
+    const eng::Node* menu = popup->card(0)->getParent();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(popup->closeButton()->getParent(), menu);
+    const auto menuAt = indexOf(menu);
+    ASSERT_LT(menuAt, static_cast<long>(children.size()));
+    EXPECT_LT(indexOf(popup->titleLabel()), menuAt);
+    EXPECT_LT(indexOf(popup->flyingAmount()), menuAt);
+    EXPECT_GT(indexOf(popup->bottomLabel()), menuAt);
+    EXPECT_LT(indexOf(popup->bottomLabel()), static_cast<long>(children.size()));
 }
 
 TEST(DailyBonus, BackKeyClosesThePopupFirst) {
