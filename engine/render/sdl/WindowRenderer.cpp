@@ -49,7 +49,10 @@ std::unique_ptr<WindowRenderer> WindowRenderer::create(SDL_Window* window, const
         }
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, index, flags)) {
             auto result = std::unique_ptr<WindowRenderer>(new WindowRenderer(renderer));
-            bool batching = name != "software";
+            // Copies by default: SDL merges queued copies itself, and under Xvfb's llvmpipe the
+            // copy path kept 5750 bouncing sprites at 60 fps against 5000 with every quad
+            // sent as triangles (bench/throughput).
+            bool batching = false;
             if (const char* batch = std::getenv("WELLBO_GEOMETRY_BATCHING"); batch && *batch) {
                 batching = std::strcmp(batch, "0") != 0;  // for measuring both ways
             }
