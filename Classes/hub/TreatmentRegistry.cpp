@@ -2,7 +2,11 @@
 
 #include "treatments/BrainView.h"
 #include "treatments/EarView.h"
+#include "treatments/HandView.h"
+#include "treatments/LegPlasterView.h"
+#include "treatments/LegViewFork.h"
 #include "treatments/ProkitView.h"
+#include "treatments/RedEyeView.h"
 #include "treatments/Stomach_Puzzle.h"
 
 #include <utility>
@@ -13,7 +17,7 @@ namespace {
 // looked up as 2. Add each treatment's include at the top and its `&Class::scene` here.
 SceneFactory gScenes[21] = {
     nullptr,  // 0: no treatment
-    nullptr,  // 1 HandView
+    &HandView::scene,  // 1
     nullptr,  // 2 DentClinicView (also 21)
     nullptr,  // 3 LegSergery
     &BrainView::scene,  // 4
@@ -23,16 +27,16 @@ SceneFactory gScenes[21] = {
     nullptr,  // 8 StomachCarView
     nullptr,  // 9 FaceView
     nullptr,  // 10 Stomach_HeartView
-    nullptr,  // 11 LegPlasterView
+    &LegPlasterView::scene,  // 11
     nullptr,  // 12 RedInjuryView
     nullptr,  // 13 HairViewGerms
     nullptr,  // 14 InjectionView
     nullptr,  // 15 MouthGermView
-    nullptr,  // 16 LegViewFork
+    &LegViewFork::scene,  // 16
     &EarView::scene,  // 17
     nullptr,  // 18 GermsMagniView
     nullptr,  // 19 NoseView
-    nullptr,  // 20 RedEyeView
+    &RedEyeView::scene,  // 20
 };
 
 SceneFactory gBag = &ProkitView::scene;

@@ -80,8 +80,14 @@ void TreatmentScene::addSettingsButton() {
 
 void TreatmentScene::ScaleMyView_Init() { ZoomPresentation::ScaleMyView_Init(this, ZoomVariant::Scene); }
 
+bool TreatmentScene::isFixedStretch() const { return IsIphone == 1 && isViewScale == 0; }
+
+void TreatmentScene::stretchBackground(float factor) {
+    if (isFixedStretch() && background_) background_->setScaleY(winSize().height / 1024.0f * factor);
+}
+
 void TreatmentScene::startZoomPresentation(std::initializer_list<eng::Node*> alsoStretch) {
-    if (IsIphone != 1 || isViewScale != 0) {
+    if (!isFixedStretch()) {
         ScaleMyView_Init();
     } else {
         const float stretch = winSize().height / 1024.0f * 1.25f;
@@ -146,9 +152,17 @@ void TreatmentScene::markFinished() {
 }
 
 void TreatmentScene::completeTreatment() {
+    writeDoneKey();
+    showCompletionPopup();
+}
+
+void TreatmentScene::writeDoneKey() {
     eng::SettingsStore& store = eng::SettingsStore::instance();
     store.setBool(info_->key, true);
     store.flush();
+}
+
+void TreatmentScene::showCompletionPopup() {
     LevelCompleted* popup = LevelCompleted::create();
     popup->setPosition(0, 0);
     addChild(popup, info_->popupZ);

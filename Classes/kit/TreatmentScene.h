@@ -62,6 +62,10 @@ protected:
     // squeezed by ScaleingRatio with the background and `alsoStretch` stretched back by 1.25.
     // Then the per-frame zoom step is scheduled.
     void startZoomPresentation(std::initializer_list<eng::Node*> alsoStretch = {});
+    // Whether the build took the fixed-stretch branch (a phone at full size, not zoomed).
+    bool isFixedStretch() const;
+    // In the fixed-stretch branch, the background stretched back by `factor` instead of 1.25.
+    void stretchBackground(float factor);
     // "InjuryComplete.plist", far off screen and stopped, z 1000.
     void addCompletionBurst();
     // Moves the burst to `position` and starts it again (a piece reached its place).
@@ -77,11 +81,17 @@ protected:
     }
     // The handler's body: key written and flushed, the popup at the class's z, update off.
     void completeTreatment();
+    // The two halves of completeTreatment, for the scenes that write their key when they
+    // finish and only show the popup when the delay is over.
+    void writeDoneKey();
+    void showCompletionPopup();
 
     void showSettingsButton(bool shown);
 
-private:
+    // Settings button disabled and hidden for good, celebration particles at z 1000.
     void markFinished();
+
+private:
 
     const TreatmentInfo* info_ = nullptr;
     eng::Sprite* background_ = nullptr;
