@@ -40,15 +40,66 @@ for _i in range(4):
 for _i in range(10):
     add("Zuli_Mouth_dent_up_%d.png" % (_i + 1), TOOTH_BOX, TOOTH_BOX, tooth_pic(UPPER, _i, -90))
 
-MB_W, MB_H = 490, 640
+# The open mouth is a rounded opening framed by the lips.  Germs bounce inside
+# it, so the opening has to hold every germ start point with room to spare
+# (some start far to the right of the teeth, one near the bottom edge); the
+# lips body is the same ring the lips picture draws, so what the child sees
+# is what the germs bounce off.  Numbers are design points relative to the
+# lips centre, y up.
+LIPS_C = (383.081482, 534.044739)
+OPENING = (-340.0, -430.0, 340.0, 366.0)   # left, bottom, right, top of the opening
+OPENING_R = 72.0                           # corner radius of the opening
+LIP_T = 30.0                               # thickness of the lips ring
+CORNER_STEPS = 6
+
+
+def rounded_rect_outline(box, r, steps=CORNER_STEPS):
+    """Counter-clockwise outline of a rounded rectangle (y up), `steps`
+    segments per corner, starting at the lower right corner."""
+    l, b, rt, t = box
+    centres = [(rt - r, b + r, -90), (rt - r, t - r, 0), (l + r, t - r, 90), (l + r, b + r, 180)]
+    out = []
+    for cx, cy, a0 in centres:
+        for k in range(steps + 1):
+            a = math.radians(a0 + 90.0 * k / steps)
+            out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out
+
+
+def lips_ring_pieces():
+    """The lips ring as convex quads between the opening and its outer edge."""
+    inner = rounded_rect_outline(OPENING, OPENING_R)
+    l, b, rt, t = OPENING
+    outer = rounded_rect_outline((l - LIP_T, b - LIP_T, rt + LIP_T, t + LIP_T), OPENING_R + LIP_T)
+    n = len(inner)
+    quads = []
+    for i in range(n):
+        j = (i + 1) % n
+        quad = [inner[i], outer[i], outer[j], inner[j]]
+        if SH.area2(quad) < 0:
+            quad.reverse()
+        if abs(SH.area2(quad)) > 2.0:  # the joins between corners are bare lines
+            quads.append(quad)
+    return quads
+
+
+MB_W, MB_H = 700, 880
+MB_C = (387.079773, 535.989868)
+
+
+def _mouth_svg(p):
+    """Design point -> point in the mouth picture (y down)."""
+    return (MB_W / 2 + p[0] - MB_C[0], MB_H / 2 - (p[1] - MB_C[1]))
 
 
 @pic("Zuli_MouthView_mouth_backgrounds.png", MB_W, MB_H)
 def mouth_inside():
-    def s(p):
-        return (MB_W / 2 + p[0] - MOUTH_C[0], MB_H / 2 - (p[1] - MOUTH_C[1]))
-    out = [S.ellipse(MB_W / 2, MB_H / 2, 235, 310, "#9E2F47", stroke="#6E1E30", sw=6),
-           S.ellipse(MB_W / 2 + 40, MB_H / 2, 150, 250, "#7E2238", stroke="none", opacity=0.6)]
+    s = _mouth_svg
+    l, b, rt, t = OPENING
+    x0, y0 = s((LIPS_C[0] + l - 6, LIPS_C[1] + t + 6))
+    x1, y1 = s((LIPS_C[0] + rt + 6, LIPS_C[1] + b - 6))
+    out = [S.rect(x0, y0, x1 - x0, y1 - y0, "#9E2F47", rx=OPENING_R + 6, stroke="#6E1E30", sw=6),
+           S.ellipse(*s((LIPS_C[0] + 60, LIPS_C[1] - 20)), 250, 330, "#7E2238", stroke="none", opacity=0.6)]
     # gums behind the teeth
     out.append(S.stroke_path("M" + " L".join("%s %s" % tuple(S.fmt(v) for v in s((x - 22, y))) for x, y in LOWER),
                              "gum", sw=46))
@@ -63,22 +114,32 @@ def tongue():
             S.stroke_path("M110 60 Q130 160 110 260", "#E0566C", sw=4)]
 
 
-LIPS_W, LIPS_H = 560, 720
+LIPS_W, LIPS_H = 2 * int(OPENING[2] + LIP_T + 10), 2 * int(-OPENING[1] + LIP_T + 10)
+
+
+def _lips_svg(p):
+    return (LIPS_W / 2 + p[0], LIPS_H / 2 - p[1])
+
+
+def _outline_d(points):
+    return "M" + " L".join("%s %s" % (S.fmt(x), S.fmt(y)) for x, y in (_lips_svg(p) for p in points)) + " Z"
 
 
 @pic("Zuli_MouthView_lips.png", LIPS_W, LIPS_H)
 def lips():
-    cx, cy = LIPS_W / 2, LIPS_H / 2
-    d = ("M%s %s a270 350 0 1 0 540 0 a270 350 0 1 0 -540 0 Z M%s %s a232 306 0 1 1 464 0 a232 306 0 1 1 -464 0 Z"
-         % (S.fmt(cx - 270), S.fmt(cy), S.fmt(cx - 232), S.fmt(cy)))
+    l, b, rt, t = OPENING
+    inner = rounded_rect_outline(OPENING, OPENING_R, steps=12)
+    outer = rounded_rect_outline((l - LIP_T, b - LIP_T, rt + LIP_T, t + LIP_T), OPENING_R + LIP_T, steps=12)
+    d = _outline_d(outer) + " " + _outline_d(list(reversed(inner)))
+    hx, hy = _lips_svg((l + 40, t + LIP_T * 0.5))
     return [S.path(d, "#FF6F86", stroke="#D9465F", sw=5, rule="evenodd"),
-            S.ellipse(cx - 180, cy - 200, 30, 60, "white", stroke="none", opacity=0.3, rot=30)]
+            S.stroke_path("M%s %s L%s %s" % (S.fmt(hx), S.fmt(hy), S.fmt(hx + 220), S.fmt(hy)), "white", sw=8,
+                          opacity=0.35)]
 
 
-# The lips body keeps the germs inside the screen: a lid along the top edge
-# (the walls of the scene leave the top open).
-body(LEG, "Zuli_MouthView_lips", polygons=[SH.box_poly(0, 1024 + 20 - 534.044739, 800, 40)],
-     friction=0.3, density=0.0, restitution=0.6)
+# The lips body is the lips ring itself, closed all round: with no pull
+# upwards, a germ kicked up must bounce back down.
+body(LEG, "Zuli_MouthView_lips", polygons=lips_ring_pieces(), friction=0.3, density=0.0, restitution=0.6)
 
 for _k in (1, 2):
     add("Zuli_Mouth_Germs%d.png" % _k, 70, 70, (lambda k: lambda: F.germ(k, 35, 37, 26))(_k))

@@ -57,8 +57,11 @@ _MOUTH = ([("Zuli_Vegetable_bg_IPad.png", 384, 512), ("Zuli_MouthView_mouth_back
                (413, 433.1), (430, 389.2), (443.9, 347.3), (459.9, 306.2)])])
 MORE.update({
     "mouth": _MOUTH + [("Zuli_injuries_chocolate.png", 431.9, 650.8), ("Zuli_injuries_chocolate.png", 209.3, 539.9),
-                       ("Zuli_MouthView_lips.png", 383.1, 534), ("Zuli_Mouth_Germs1.png", 638.6, 843.5),
-                       ("Zuli_Mouth_Germs2.png", 273.3, 483), ("Zuli_GermKilling_star.png", 500, 300)],
+                       ("Zuli_MouthView_lips.png", 383.1, 534)]
+    + [("Zuli_Mouth_Germs%d.png" % (1 + i % 2), x, y) for i, (x, y) in enumerate(
+        [(638.6, 843.5), (653.6, 662.0), (675.5, 377.1), (670.5, 158.6), (514.8, 733.5), (392.1, 761.6),
+         (273.3, 483.0), (363.1, 299.3)])]
+    + [("Zuli_GermKilling_star.png", 500, 300), ("Zuli_Doctor_Setting.png", 67, 958)],
     "hair": [("Zuli_Brain_backgrounds_ipad.png", 384, 512), ("Zuli_hair.png", 384, 492),
              ("Zuli_hat.png", 369, 700.9), ("Zuli_Germs1_ani_1.png", 200, 200), ("Zuli_Germ1_eye.png", 200, 200),
              ("Zuli_Germs2_ani_1.png", 400, 400), ("Zuli_Germs1_ani_2.png", 500, 300)],
