@@ -1,7 +1,9 @@
 #include "hub/TreatmentRegistry.h"
 
 #include "treatments/BrainView.h"
+#include "treatments/DentClinicView.h"
 #include "treatments/EarView.h"
+#include "treatments/GermsMagniView.h"
 #include "treatments/HandView.h"
 #include "treatments/LegPlasterView.h"
 #include "treatments/LegViewFork.h"
@@ -18,7 +20,7 @@ namespace {
 SceneFactory gScenes[21] = {
     nullptr,  // 0: no treatment
     &HandView::scene,  // 1
-    nullptr,  // 2 DentClinicView (also 21)
+    &DentClinicView::scene,  // 2 (also 21)
     nullptr,  // 3 LegSergery
     &BrainView::scene,  // 4
     &Stomach_Puzzle::scene,  // 5
@@ -34,7 +36,7 @@ SceneFactory gScenes[21] = {
     nullptr,  // 15 MouthGermView
     &LegViewFork::scene,  // 16
     &EarView::scene,  // 17
-    nullptr,  // 18 GermsMagniView
+    &GermsMagniView::scene,  // 18
     nullptr,  // 19 NoseView
     &RedEyeView::scene,  // 20
 };
