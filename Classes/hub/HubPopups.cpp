@@ -1,11 +1,13 @@
 #include "hub/HubPopups.h"
 
+#include "minigames/MiniGame_LevelScreen.h"
+
 #include <utility>
 
 namespace {
 
 // Set these to the popups' create() functions once they exist.
-PopupFactory gMiniGameChooser = nullptr;
+PopupFactory gMiniGameChooser = &MiniGame_LevelScreen::createLayer;
 PopupFactory gToolsShop = nullptr;
 
 }  // namespace

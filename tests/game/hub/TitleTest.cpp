@@ -6,6 +6,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"
 #include "hub/HelloWorld.h"
+#include "hub/HubPopups.h"
 #include "hub/LevelScreen.h"
 
 #include "engine/audio/RecordingAudioPlayer.h"
@@ -158,6 +159,7 @@ TEST(Title, BackKeyWithNoPopupGoesToTheJavaSide) {
 }
 
 TEST(Title, MiniGamesButtonWithoutTheChooserChangesNothing) {
+    const PopupFactory chooser = HubPopups::replaceMiniGameChooser(nullptr);
     HubGame game;
     game.wait(2.5);
     game.java().clear();
@@ -166,6 +168,7 @@ TEST(Title, MiniGamesButtonWithoutTheChooserChangesNothing) {
     EXPECT_EQ(isOpenMiniLevel, 0);
     EXPECT_EQ(game.java().calls().size(), 0u);
     EXPECT_EQ(game.title()->getChildByTag(HelloWorld::kMiniGameChooserTag), nullptr);
+    HubPopups::replaceMiniGameChooser(chooser);
 }
 
 TEST(Title, LogoFollowsTheLanguage) {

@@ -8,6 +8,7 @@
 
 #include "frame/GameGlobals.h"
 #include "hub/HubPopups.h"
+#include "minigames/MiniGame_LevelScreen.h"
 
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/core/Director.h"
@@ -39,8 +40,13 @@ protected:
         scene = dynamic_cast<TreatmentScene*>(harness.runningScene()->mainLayer());
         ASSERT_NE(scene, nullptr);
     }
-    void SetUp() override { resetGameGlobals(); }
-    void TearDown() override { HubPopups::replaceMiniGameChooser(nullptr); }
+    void SetUp() override {
+        resetGameGlobals();
+        chooser_ = HubPopups::miniGameChooser();
+    }
+    // Puts back the chooser a test may have replaced.
+    void TearDown() override { HubPopups::replaceMiniGameChooser(chooser_); }
+    PopupFactory chooser_ = nullptr;
     void tap(const eng::Node* node) {
         eng::Vec2 at = onWindow(node);
         harness.tap(at.x, at.y);
@@ -113,6 +119,24 @@ TEST_F(TreatmentFrameTest, BackWhileAMiniGameIsOpenFromThePanelLeavesTheTreatmen
     EXPECT_EQ(names().back(), "BrainView");
     harness.back();
     EXPECT_EQ(scene->getChildByTag(999900), nullptr);
+}
+
+TEST_F(TreatmentFrameTest, ClosingTheChooserOverThePanelGivesTheBackKeyBackToTheScene) {
+    open(&BrainView::scene);
+    SettingPanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    tap(panel->button(SettingPanel::kMiniGameButton));
+    harness.advance(1.1);
+    auto* chooser = dynamic_cast<MiniGame_LevelScreen*>(panel->getChildByTag(SettingPanel::kChooserTag));
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(isOpenMiniGameFromSettingPanel, 1);
+    tap(chooser->closeButton());
+    EXPECT_EQ(panel->getChildByTag(SettingPanel::kChooserTag), nullptr);
+    EXPECT_EQ(isOpenMiniGameFromSettingPanel, 0);
+    // The scene's back key closes the panel again (a chooser flag left at 1 would block it).
+    harness.back();
+    EXPECT_EQ(scene->getChildByTag(999900), nullptr);
+    EXPECT_EQ(names().back(), "BrainView");
 }
 
 TEST_F(TreatmentFrameTest, PanelSlidesInSwitchesTiltOffAndShowsTheBadge) {

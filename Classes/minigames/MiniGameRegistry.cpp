@@ -1,0 +1,32 @@
+#include "minigames/MiniGameRegistry.h"
+
+#include "minigames/MiniGameTable.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+// By slot: 1 Boo_Slide, 2 Matching, 3 Bicycle_Playarea, 4 Bubblel_Shooter, 5 SumOn_Playarea,
+// 6 ShootTheJelly_Playarea.
+std::array<GameSceneFactory, MiniGameTable::kGames> gFactories = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+
+}  // namespace
+
+GameSceneFactory MiniGameRegistry::forSlot(int slot) {
+    if (slot < 1 || slot > MiniGameTable::kGames) return nullptr;
+    return gFactories[static_cast<std::size_t>(slot - 1)];
+}
+
+int MiniGameRegistry::slotOf(const char* className) {
+    const MiniGameInfo* row = MiniGameTable::forClass(className);
+    return row && forSlot(row->slot) ? row->slot : 0;
+}
+
+GameSceneFactory MiniGameRegistry::replace(int slot, GameSceneFactory factory) {
+    if (slot < 1 || slot > MiniGameTable::kGames) return nullptr;
+    return std::exchange(gFactories[static_cast<std::size_t>(slot - 1)], factory);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Which scene each game slot of the chooser pushes. A factory builds the game's scene
+// (autoreleased), like `Matching::scene`; null while that game is not part of the game yet,
+// and the chooser then logs that it is not there and pushes nothing.
+//
+// To plug a game in, put its scene() in the table of MiniGameRegistry.cpp.
+
+namespace eng {
+class Scene;
+}
+
+using GameSceneFactory = eng::Scene* (*)();
+
+class MiniGameRegistry {
+public:
+    // The scene factory of slot 1..6, or null.
+    static GameSceneFactory forSlot(int slot);
+    // The slot of a game class that is part of the game, or 0.
+    static int slotOf(const char* className);
+    // Tests put stand-in scenes in place; returns the factory that was there.
+    static GameSceneFactory replace(int slot, GameSceneFactory factory);
+};

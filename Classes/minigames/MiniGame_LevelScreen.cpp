@@ -1,0 +1,156 @@
+#include "minigames/MiniGame_LevelScreen.h"
+
+#include "minigames/MiniGameRegistry.h"
+#include "minigames/MiniGameTable.h"
+
+#include "frame/GameGlobals.h"
+#include "frame/GoogleAnalytics.h"
+#include "frame/JavaBridge.h"
+#include "frame/SettingsKeys.h"
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/services/SettingsStore.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr const char* kBackdrop = "Pausegame_Bg.png";
+constexpr const char* kPanel = "MiniGameLevel_minigame_levelscreen.png";
+constexpr const char* kClose = "MiniGameLevel_close.png";
+
+// Game buttons by slot 1..6.
+const eng::Vec2 kGamePositions[MiniGameTable::kGames] = {{225, 800}, {525, 800}, {225, 515},
+                                                         {525, 515}, {225, 250}, {525, 250}};
+const eng::Vec2 kClosePosition(715, 940);
+const eng::Vec2 kCentre(384, 512);
+
+// The help flags in the order the chooser writes them.
+const char* const kHelpFlags[] = {keys::SlidingHelp, keys::SumOnHelp, keys::BicycleHelp,
+                                  keys::ShootJellyHelp, keys::BubbleHelp, keys::MatchingHelp};
+
+eng::Size winSize() { return eng::Director::instance().getWinSize(); }
+
+}  // namespace
+
+MiniGame_LevelScreen* MiniGame_LevelScreen::create() { return eng::createAutoreleased<MiniGame_LevelScreen>(); }
+
+eng::Scene* MiniGame_LevelScreen::scene() {
+    eng::Scene* scene = eng::Scene::create();
+    if (MiniGame_LevelScreen* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+bool MiniGame_LevelScreen::init() {
+    if (!eng::Layer::init()) return false;
+    GoogleAnalytics* hits = GoogleAnalytics::create();
+    addChild(hits);
+    hits->call_google_analytics("MiniGame_LevelScreen");
+    JavaBridge::instance().ORBPromotion_HideMoreButton();
+    setTouchEnabled(true);
+
+    // Backdrop and panel keep the default tag: a tap on them only swallows the touch.
+    backdrop_ = addButton(kBackdrop, kCentre, eng::kNoTag);
+    addButton(kPanel, kCentre, eng::kNoTag);
+    for (const MiniGameInfo& game : MiniGameTable::all()) {
+        games_[static_cast<size_t>(game.slot - 1)] =
+            addButton(game.button, kGamePositions[game.slot - 1], game.tag);
+    }
+    close_ = addButton(kClose, kClosePosition, MiniGameTable::kCloseTag);
+    const eng::Size win = winSize();
+    close_->setScale((win.width / 768.0f + win.height / 1024.0f) * 0.5f);
+    return true;
+}
+
+eng::MenuItemImage* MiniGame_LevelScreen::addButton(const char* picture, const eng::Vec2& position, int tag) {
+    const eng::Size win = winSize();
+    eng::MenuItemImage* item = eng::MenuItemImage::create(picture, picture, [this](eng::Node* sender) { Menu(sender); });
+    item->setScale(win.width / 768.0f, win.height / 1024.0f);
+    item->setPosition(position);
+    item->setTag(tag);
+    eng::Menu* menu = eng::Menu::create(item);
+    menu->setPosition(0, 0);
+    addChild(menu);
+    return item;
+}
+
+eng::MenuItemImage* MiniGame_LevelScreen::gameButton(int slot) const {
+    if (slot < 1 || slot > MiniGameTable::kGames) return nullptr;
+    return games_[static_cast<size_t>(slot - 1)];
+}
+
+void MiniGame_LevelScreen::setAllHelpFlags() {
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    for (const char* flag : kHelpFlags) {
+        store.setBool(flag, true);
+        store.flush();
+    }
+}
+
+void MiniGame_LevelScreen::Menu(eng::Node* item) {
+    if (!item) return;
+    // Closing removes this layer from its parent in the middle of the handler.
+    retain();
+    setAllHelpFlags();
+    const int tag = item->getTag();
+    if (const MiniGameInfo* game = MiniGameTable::forTag(tag)) {
+        startGame(game->slot);
+    } else if (tag == MiniGameTable::kCloseTag) {
+        close();
+    }
+    release();
+}
+
+void MiniGame_LevelScreen::startGame(int slot) {
+    GameSceneFactory factory = MiniGameRegistry::forSlot(slot);
+    if (!factory) {
+        eng::log("MiniGame_LevelScreen: game %d is not there yet", slot);
+        return;
+    }
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    const std::string slotKey = keyWithNumber(keys::RemainingMiniGameToPlay, slot);
+    if (store.getInt(slotKey) == 0) store.setInt(slotKey, 1);
+    if (isOpenMiniGameFromSettingPanel == 1) isOpenMiniGameFromSettingPanel = 2;
+    if (isOpenShopScreen == 3) isOpenShopScreen = 4;
+    if (slot == 5) {
+        store.setBool(keys::isRestartSumGame, false);
+        store.flush();
+    }
+    eng::AudioPlayer::instance().playEffect(kButtonSound, false);
+    if (eng::Scene* game = factory()) eng::Director::instance().pushScene(game);
+}
+
+void MiniGame_LevelScreen::close() {
+    JavaBridge& java = JavaBridge::instance();
+    if (isOpenShopScreen == 3) isOpenShopScreen = 2;
+    // Whatever step it was at: a chooser that has gone leaves no open chooser above the panel
+    // (left at 1, the treatment under the panel would ignore the back key for good).
+    isOpenMiniGameFromSettingPanel = 0;
+    isOpenMiniLevel = 0;
+    if (isShowMorePopup == 1 && isComeFromToolsShopScreen == 0) {
+        java.setMainScreen(true);
+        java.ORBPromotion_ShowMoreButton();
+    }
+    removeFromParent();
+    if (isLevelScreen) {
+        isLevelScreen = false;
+        java.Full_Ad_Show();
+        java.ORBPromotion_ShowMoreButton();
+    } else if (isShowMore == 1) {
+        if (isComeFromToolsShopScreen == 0) {
+            java.ORBPromotion_ShowMoreButton();
+        } else {
+            java.ORBPromotion_HideMoreButton();
+        }
+    } else if (isShowMore == 2) {
+        java.Full_Ad_Show();
+        java.ORBPromotion_ShowMoreButton();
+    } else {
+        java.ORBPromotion_HideMoreButton();
+    }
+    isComeFromToolsShopScreen = 0;
+    eng::AudioPlayer::instance().playEffect(kButtonSound, false);
+}
