@@ -27,6 +27,7 @@ import svgkit  # noqa: E402
 import pictures  # noqa: E402,F401  (registers everything)
 import contact  # noqa: E402
 import checks  # noqa: E402
+import edges  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(HERE))
 SHAPE_FILES = ("BrainShape.plist", "LegBandaidViewSergery.plist", "Stomach_Puzzle.plist",
@@ -88,12 +89,14 @@ def main():
     if args.only:
         names = [n for n in names if n in args.only]
     jobs = []
+    probes = []
     for name in names:
         w, h, _ = registry.PICTURES[name]
         text = svg_of(name)
         digest = hashlib.sha256(text.encode("utf-8")).hexdigest()
         png = os.path.join(args.out_images, name)
         svg_path = os.path.join(svg_dir, name[:-4] + ".svg")
+        probes.append((name, svg_path, w, h, digest))
         if manifest.get(name) == digest and os.path.exists(png) and os.path.exists(svg_path):
             continue
         with open(svg_path, "w", encoding="utf-8") as f:
@@ -116,7 +119,10 @@ def main():
     problems = checks.run()
     for p in problems:
         print("art: shape check: " + p, file=sys.stderr)
-    if problems:
+    cut = edges.run(probes, args.work, args.jobs)
+    for p in cut:
+        print("art: edge check: " + p, file=sys.stderr)
+    if problems or cut:
         sys.exit(1)
 
     sheets = 0

@@ -84,12 +84,13 @@ body(LEG, "Zuli_Stomach_candy", circles=[(0, 0, 17)], friction=0.3, density=1.0,
 
 
 def torso(extra=()):
-    out = [S.path("M150 1024 L160 330 Q170 230 384 220 Q598 230 608 330 L618 1024 Z", "skin"),
-           S.path("M150 330 Q100 420 80 700 L140 710 L170 420 Z", "skin"),
-           S.path("M618 330 Q668 420 688 700 L628 710 L598 420 Z", "skin"),
+    """The patient's body filling the screen, the whole head (hair clear of
+    the top edge) drawn last so the chin sits over the shoulders."""
+    out = [S.path("M150 1024 L160 350 Q170 272 384 264 Q598 272 608 350 L618 1024 Z", "skin"),
+           S.path("M150 350 Q100 440 80 700 L140 710 L170 440 Z", "skin"),
+           S.path("M618 350 Q668 440 688 700 L628 710 L598 440 Z", "skin"),
            S.path("M150 940 L618 940 L618 1024 L150 1024 Z", "shorts")]
-    out += F.kid_head(384, 90, 150)
-    return out + list(extra)
+    return out + list(extra) + F.kid_head(384, 160, 118)
 
 
 add("Zuli_Stomach_Candy_characters.png", 768, 1024,

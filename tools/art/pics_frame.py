@@ -29,11 +29,11 @@ def rays():
 # Dancing doctor: six poses, played 1..6..1, so neighbours differ a little.
 DANCE = [  # (left arm, right arm, lean, step, mouth)
     (30, -30, 0, 0, "smile"),
-    (70, -40, -3, 1, "smile"),
-    (120, -60, -6, 1, "open"),
-    (150, -150, 0, 0, "open"),
-    (60, -120, 6, -1, "open"),
-    (40, -70, 3, -1, "smile"),
+    (40, -140, -3, 1, "smile"),
+    (150, -150, 0, 1, "open"),
+    (160, -160, 0, 0, "open"),
+    (150, -150, 0, -1, "open"),
+    (140, -40, 3, -1, "smile"),
 ]
 DD_W, DD_H = 300, 420
 
@@ -44,7 +44,7 @@ def dance_frame(k):
         body = F.doctor("front", "open" if k != 3 else "closed", arm_l=-al, arm_r=-ar, step=step,
                         mouth=mouth, lean=lean)
         return [S.ellipse(150, 405, 100, 12, "#000000", stroke="none", opacity=0.15),
-                S.g(body, "translate(30 -20) scale(1.5)")]
+                S.g(body, "translate(38 9) scale(1.4)")]
     return draw
 
 

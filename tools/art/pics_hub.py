@@ -48,16 +48,16 @@ def patient_body():
     out.append(S.path("M%s %s L%s %s L%s %s L%s %s L%s %s L%s %s Z" % (
         *P(298, 420), *P(532, 420), *P(540, 300), *P(425, 295), *P(410, 330), *P(290, 300)), "shorts"))
     # arms (behind the shirt at the shoulders)
-    out.append(S.stroke_path("M%s %s Q%s %s %s %s" % (*P(312, 625), *P(255, 560), *P(226, 455)),
+    out.append(S.stroke_path("M%s %s Q%s %s %s %s" % (*P(312, 625), *P(262, 560), *P(248, 455)),
                              S.darker(skin), sw=50))
-    out.append(S.stroke_path("M%s %s Q%s %s %s %s" % (*P(312, 625), *P(255, 560), *P(226, 455)),
+    out.append(S.stroke_path("M%s %s Q%s %s %s %s" % (*P(312, 625), *P(262, 560), *P(248, 455)),
                              skin, sw=42))
-    out.append(S.stroke_path("M%s %s Q%s %s %s %s" % (*P(520, 625), *P(580, 560), *P(604, 455)),
+    out.append(S.stroke_path("M%s %s Q%s %s %s %s" % (*P(520, 625), *P(570, 560), *P(582, 455)),
                              S.darker(skin), sw=50))
-    out.append(S.stroke_path("M%s %s Q%s %s %s %s" % (*P(520, 625), *P(580, 560), *P(604, 455)),
+    out.append(S.stroke_path("M%s %s Q%s %s %s %s" % (*P(520, 625), *P(570, 560), *P(582, 455)),
                              skin, sw=42))
-    out.append(S.circle(*P(223, 427), 32, skin))
-    out.append(S.circle(*P(606, 430), 32, skin))
+    out.append(S.circle(*P(246, 428), 32, skin))
+    out.append(S.circle(*P(584, 430), 32, skin))
     # shirt
     shirt = S.smooth(Pp([(300, 650), (415, 672), (530, 650), (560, 600), (538, 560), (535, 420),
                          (415, 405), (295, 420), (292, 560), (270, 600)]))

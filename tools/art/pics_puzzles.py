@@ -231,16 +231,16 @@ body("Stomach_Puzzle.plist", "Zuli_stomach_kidney_Orig_4", polygons=[SH.ellipse_
 
 @pic("Zuli_Stomach_characters.png", 768, 1024)
 def stomach_patient():
-    # torso filling the screen; the organ holes are separate sprites
-    out = [S.circle(384, 90, 150, "skin")]
-    out += F.kid_head(384, 90, 150)
-    out += [S.path("M150 1024 L160 330 Q170 230 384 220 Q598 230 608 330 L618 1024 Z", "skin"),
-            S.path("M150 330 Q100 420 80 700 L140 710 L170 420 Z", "skin"),
-            S.path("M618 330 Q668 420 688 700 L628 710 L598 420 Z", "skin"),
-            S.rect(220, 300, 328, 500, "#FFE9EE", rx=110, stroke="#F4B7C5", sw=5),
-            S.circle(384, 880, 8, "skin_dark", stroke="none"),
-            S.path("M150 940 L618 940 L618 1024 L150 1024 Z", "shorts")]
-    return [S.g(out, "translate(0 0)")]
+    # torso filling the screen, the whole head above it (its hair clear of
+    # the top edge); the organ holes are separate sprites
+    out = [S.path("M150 1024 L160 350 Q170 272 384 264 Q598 272 608 350 L618 1024 Z", "skin"),
+           S.path("M150 350 Q100 440 80 700 L140 710 L170 440 Z", "skin"),
+           S.path("M618 350 Q668 440 688 700 L628 710 L598 440 Z", "skin"),
+           S.rect(220, 310, 328, 490, "#FFE9EE", rx=110, stroke="#F4B7C5", sw=5),
+           S.circle(384, 880, 8, "skin_dark", stroke="none"),
+           S.path("M150 940 L618 940 L618 1024 L150 1024 Z", "shorts")]
+    out += F.kid_head(384, 160, 118)
+    return out
 
 
 # ------------------------------------------------------------ ear
@@ -333,8 +333,8 @@ for _n in EAR_TARGETS:
 @pic("Zuli_ear_bg.png", 768, 1024)
 def ear_bg():
     # side of the patient's head; the ear goes in the hollow on the right
-    out = [S.ellipse(300, 500, 420, 520, "skin", sw=6),
-           S.path("M-120 420 Q-60 -40 320 -30 Q640 -20 700 260 Q560 150 420 170 Q200 200 -120 420 Z", "hair"),
+    out = [S.ellipse(300, 520, 420, 490, "skin", sw=6),
+           S.path("M-120 440 Q-60 40 320 34 Q640 36 702 290 Q560 180 420 200 Q200 230 -120 440 Z", "hair"),
            S.ellipse(500, 613, 130, 310, "#F2AE86", stroke="none", opacity=0.6),
            S.circle(470, 600, 26, "#C27A5A", stroke="none")]
     out += [S.ellipse(150, 600, 60, 40, "blush", stroke="none", opacity=0.5)]

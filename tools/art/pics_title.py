@@ -66,7 +66,7 @@ def _cross(cx, cy, s):
 
 def make_logo(words, font, script):
     def draw():
-        out = _brand(78, 92)
+        out = _brand(84, 90)
         size = C.fit_size(words, LOGO_W - 60, 74, script)
         out += C.title_text(LOGO_W / 2, 182, words, size, "#FFD23F", font=font, ow=14, iw=7)
         out += _cross(48, 70, 46)
@@ -81,7 +81,7 @@ for _name, _words, _font, _script in LOGOS:
 
 @pic("Wellbo_Title.png", LOGO_W, LOGO_H)
 def logo_english():
-    out = _brand(92, 120)
+    out = _brand(100, 112)
     out += C.title_text(LOGO_W / 2, 196, "Little Doctor", 56, "#FFD23F", ow=12, iw=6)
     out += _cross(40, 60, 46)
     out += [S.star(522, 48, 20, "yellow"), S.star(530, 206, 12, "#FF8FB1")]
@@ -129,7 +129,7 @@ def balloon_deco(pivot_x, col, shape):
         if shape == "heart":
             out.append(S.heart(bx, by, 34, col))
         else:
-            out.append(S.star(bx, by, 40, col, r_in=20))
+            out.append(S.star(bx, by, 36, col, r_in=18))
         out.append(S.shine(bx - 12, by - 14, 8, 5, 0.7))
         return out
     return draw
@@ -174,20 +174,25 @@ add("wheel-1.png", 152, 152, wheel(70, "#FFD23F"))
 add("wheel-2.png", 122, 122, wheel(55, "#5CCB5F"))
 
 
-# Title doctor: head and shoulders peeking in; the lamp frames overlay it.
-TD_W, TD_H = 240, 220
+# Title doctor: head and upper body rising from behind the logo; the lamp
+# frames overlay it. The picture is centred where the doctor stands, so it
+# grows by TD_DROP at the bottom and the top alike (the top row stays empty):
+# the coat then runs down behind the logo's letters instead of ending in a
+# straight cut above the logo.
+TD_DROP = 50
+TD_W, TD_H = 240, 220 + 2 * TD_DROP
 
 
 def title_doctor(eyes_state):
     def draw():
         body = F.doctor("front", eyes_state, arm_l=30, arm_r=-30)
-        return [S.g(body, "translate(0 -8) scale(1.5)")]
+        return [S.g(body, "translate(0 %d) scale(1.5)" % (TD_DROP - 8))]
     return draw
 
 
 def title_lamp(col):
     def draw():
-        return F.glow(F.MIRROR[0] * 1.5, F.MIRROR[1] * 1.5 - 8, 24, col)
+        return F.glow(F.MIRROR[0] * 1.5, F.MIRROR[1] * 1.5 - 8 + TD_DROP, 24, col)
     return draw
 
 
@@ -197,24 +202,28 @@ add("red_color.png", TD_W, TD_H, title_lamp("#FF4D4D"))
 add("red_yellow.png", TD_W, TD_H, title_lamp("#FFD23F"))
 
 
+# The three tools stand at the screen's edges with part of their canvas off
+# screen (the stethoscope's right 72 points, the bag's left 190, the pill
+# bottle's right 52); each is drawn whole inside the part the screen shows,
+# with room for its idle rocking.
 @pic("tool-1.png", 270, 200)
 def tool_stethoscope():
-    return [S.stroke_path("M60 30 Q40 120 110 150 Q180 160 190 90 L200 60", "#3B5BA8", sw=12),
-            S.stroke_path("M60 30 Q90 100 110 150", "#3B5BA8", sw=12),
-            S.circle(60, 26, 10, "#9AA7B5"), S.circle(205, 52, 30, "#B8C2CC", sw=5),
-            S.circle(205, 52, 18, "#DDE6EE", stroke="#6D8196", sw=3)]
+    return [S.stroke_path("M30 34 Q16 124 84 152 Q150 164 158 96 L164 70", "#3B5BA8", sw=12),
+            S.stroke_path("M30 34 Q62 104 84 152", "#3B5BA8", sw=12),
+            S.circle(30, 30, 10, "#9AA7B5"), S.circle(166, 52, 26, "#B8C2CC", sw=5),
+            S.circle(166, 52, 15, "#DDE6EE", stroke="#6D8196", sw=3)]
 
 
 @pic("tool-2.png", 320, 220)
 def tool_bag():
-    return [S.rect(40, 70, 240, 140, "#C0392B", rx=26, stroke="#8E2B20", sw=5),
-            S.stroke_path("M120 70 V40 Q160 20 200 40 V70", "#8E2B20", sw=12),
-            S.rect(40, 110, 240, 14, "#8E2B20", stroke="none")] + _cross(160, 160, 60)
+    return [S.rect(200, 104, 110, 100, "#C0392B", rx=18, stroke="#8E2B20", sw=5),
+            S.stroke_path("M232 104 V82 Q255 68 278 82 V104", "#8E2B20", sw=9),
+            S.rect(200, 130, 110, 10, "#8E2B20", stroke="none")] + _cross(255, 170, 38)
 
 
 @pic("tool-3.png", 150, 190)
 def tool_pills():
-    return [S.rect(30, 50, 90, 130, "#FF9F1C", rx=14),
-            S.rect(24, 20, 102, 38, "white", rx=10, stroke="#B8C2CC"),
-            S.rect(40, 90, 70, 60, "white", rx=8, stroke="none")] + _cross(75, 120, 36) + [
-            S.ellipse(128, 160, 14, 8, "#FF8FB1", rot=-30), S.ellipse(18, 170, 12, 7, "#3FA9F5", rot=20)]
+    return [S.rect(16, 56, 70, 120, "#FF9F1C", rx=12),
+            S.rect(11, 28, 80, 34, "white", rx=9, stroke="#B8C2CC"),
+            S.rect(26, 92, 50, 50, "white", rx=7, stroke="none")] + _cross(51, 117, 28) + [
+            S.ellipse(66, 180, 11, 6, "#FF8FB1", rot=-20)]
