@@ -68,6 +68,7 @@ MAY_TOUCH = {
     "Zuli_HandView_twigStick.png": _sides("bottom", "top"),
     "Zuli_InjectionView_skin.png": _sides("bottom", "left", "right"),
     "Zuli_InjectionView_Part_2.png": _sides("bottom", "top"),
+    "Zuli_MouthView_mouth_backgrounds.png": _sides("bottom", "left"),   # under the lips
     "shootjelly_cloth.png": _sides("bottom"),
     "magnifying_glass.png": _sides("right"),
     "Zuli_Red_eye_lash.png": _sides("top"),
