@@ -7,6 +7,7 @@
 #include "treatments/HandView.h"
 #include "treatments/LegPlasterView.h"
 #include "treatments/LegViewFork.h"
+#include "treatments/NoseView.h"
 #include "treatments/ProkitView.h"
 #include "treatments/RedEyeView.h"
 #include "treatments/Stomach_Puzzle.h"
@@ -37,7 +38,7 @@ SceneFactory gScenes[21] = {
     &LegViewFork::scene,  // 16
     &EarView::scene,  // 17
     &GermsMagniView::scene,  // 18
-    nullptr,  // 19 NoseView
+    &NoseView::scene,  // 19
     &RedEyeView::scene,  // 20
 };
 
