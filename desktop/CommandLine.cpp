@@ -96,6 +96,8 @@ const std::map<std::string, ValueSetter>& valueOptions() {
         {"--screenshot-dir", [](const std::string& v, RunnerOptions& o) { o.screenshotDir = v; return !v.empty(); }},
         {"--trace", [](const std::string& v, RunnerOptions& o) { o.traceFile = v; return !v.empty(); }},
         {"--asset-dir", [](const std::string& v, RunnerOptions& o) { o.assetDir = v; return !v.empty(); }},
+        // Which names are screens is checked once the game's table is at hand (RunnerApp).
+        {"--open", [](const std::string& v, RunnerOptions& o) { o.openName = v; return !v.empty(); }},
     };
     return table;
 }
@@ -199,6 +201,8 @@ std::string CommandLine::usage() {
            "  --screenshot-dir DIR     where `shot` and F12 write PNGs (default .)\n"
            "  --trace FILE|-           JSON lines of what happens\n"
            "  --dump-state             at exit print the globals, the settings store and the scenes as JSON\n"
+           "  --open NAME              after start-up, open the screen of class NAME as the game does (a treatment\n"
+           "                           over the clinic hub, as its spot does); an unknown NAME exits 2\n"
            "  --asset-dir DIR          the game's data files (default: the source tree's assets)\n"
            "  --demo                   the engine demo scene instead of the game\n"
            "  --draw-always            headless: draw every frame, not only for shots (benchmarks)\n"

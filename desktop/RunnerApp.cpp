@@ -21,6 +21,8 @@
 #include "engine/services/HttpClient.h"
 #include "frame/GameApp.h"
 #include "frame/ZoomCallback.h"
+#include "hub/ScreenOpener.h"
+#include "hub/TreatmentRegistry.h"
 
 #include <SDL.h>
 
@@ -40,6 +42,23 @@ RunnerApp::RunnerApp(RunnerOptions options, Script script) : options_(std::move(
 
 RunnerApp::~RunnerApp() { tearDown(); }
 
+bool RunnerApp::checkOpenName(const RunnerOptions& options, std::string& error) {
+    if (options.openName.empty()) return true;
+    if (options.demo) {
+        error = "--open opens a screen of the game, not of --demo";
+        return false;
+    }
+    const std::vector<std::string> known = ScreenOpener::knownNames();
+    for (const std::string& name : known) {
+        if (name == options.openName) return true;
+    }
+    const bool planned = TreatmentRegistry::numberOf(options.openName) != TreatmentRegistry::kNone;
+    error = "--open \"" + options.openName + "\": " +
+            (planned ? "that screen is not built yet" : "no screen has that name") + "; it can open:";
+    for (const std::string& name : known) error += " " + name;
+    return false;
+}
+
 int RunnerApp::main(int argc, char** argv) {
     RunnerOptions options;
     std::string error;
@@ -50,6 +69,10 @@ int RunnerApp::main(int argc, char** argv) {
     if (options.help) {
         std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
+    }
+    if (!checkOpenName(options, error)) {
+        std::fprintf(stderr, "wellbo: %s\n", error.c_str());
+        return ScriptParser::kBadScriptExitCode;
     }
     Script script;
     if (!options.scriptFile.empty() && !ScriptParser::parseFile(options.scriptFile, script, error)) {
@@ -120,6 +143,9 @@ void RunnerApp::startGame() {
     }
     usingGame_ = true;
     GameApp::instance().start();
+    if (!options_.openName.empty() && !ScreenOpener::open(options_.openName)) {
+        eng::log("wellbo: could not open \"%s\"", options_.openName.c_str());
+    }
 }
 
 bool RunnerApp::frameBudgetLeft() const { return frameLimit_ < 0 || framesRun_ < frameLimit_; }

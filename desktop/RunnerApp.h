@@ -32,6 +32,8 @@ public:
 
     // Reads the options and the script, runs, returns the exit code.
     static int main(int argc, char** argv);
+    // Whether --open names a screen the game can open; if not, says why and lists the names.
+    static bool checkOpenName(const RunnerOptions& options, std::string& error);
 
     // ScriptHost
     void zoom(const std::string& text) override;

@@ -23,6 +23,7 @@ struct RunnerOptions {
     std::string assetDir;                 // empty: the folder compiled in (WELLBO_ASSET_DIR)
     bool demo = false;                    // the engine demo scene instead of the game
     bool drawAlways = false;              // headless: draw every frame (benchmarks)
+    std::string openName;                 // --open: the screen (class name) to open after start-up
     bool help = false;
 
     // The clock start of a headless run without --now, so runs repeat exactly.

@@ -186,6 +186,8 @@ void LevelScreen::openCurtains() {
 }
 
 void LevelScreen::drawCurtains() {
+    // A hub opened straight into a treatment has not opened its curtains yet: they stay drawn.
+    unschedule("OpenCurtains");
     eng::AudioPlayer::instance().playEffect("Level_open slide.mp3");
     rightCurtain_->runAction(eng::MoveTo::create(0.5f, kRightDrawn));
     leftCurtain_->runAction(eng::MoveTo::create(0.5f, kLeftDrawn));
@@ -202,13 +204,13 @@ void LevelScreen::touchesBegan(const eng::TouchList& touches) {
         return;
     }
     const int number = spots_.CheckViewSelection(lastTouch_, SelectedLevel);
-    if (number != 0) chooseSpot(number);
+    if (number != 0) openTreatment(number);
 }
 
-void LevelScreen::chooseSpot(int number) {
+bool LevelScreen::openTreatment(int number) {
     if (!TreatmentRegistry::forNumber(number)) {
         eng::log("LevelScreen: treatment %d is not there yet", number);
-        return;
+        return false;
     }
     chosen_ = number;
     eng::AudioPlayer::instance().playEffect(kSpotSound);
@@ -217,6 +219,7 @@ void LevelScreen::chooseSpot(int number) {
     isExitView = false;
     scheduleOnce(&LevelScreen::Transition, kOpenTreatmentDelay);
     schedule(&LevelScreen::watchForReturn, 0.0f);
+    return true;
 }
 
 void LevelScreen::Transition(float) {
@@ -311,11 +314,11 @@ void LevelScreen::openMiniGameChooser() {
     slideInPopup(popup, kMiniGameChooserZ, kMiniGameChooserTag);
 }
 
-void LevelScreen::openBag() {
+bool LevelScreen::openBag() {
     SceneFactory bag = TreatmentRegistry::forBag();
     if (!bag) {
         eng::log("LevelScreen: the doctor's bag is not there yet");
-        return;
+        return false;
     }
     eng::AudioPlayer::instance().playEffect(kSpotSound);
     setTouchEnabled(false);
@@ -327,6 +330,7 @@ void LevelScreen::openBag() {
         if (scene) eng::Director::instance().pushScene(scene);
     }, kOpenTreatmentDelay);
     schedule(&LevelScreen::watchForReturn, 0.0f);
+    return true;
 }
 
 void LevelScreen::keyBackClicked() {

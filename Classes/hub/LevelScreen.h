@@ -40,6 +40,13 @@ public:
     // The untried-games badge update of the mini-games button.
     void CheckMiniGameCounter(float dt);
 
+    // What a tapped spot does once it is known to hold treatment `number`: curtains drawn, the
+    // treatment pushed 2 s later, the return watcher running. False (nothing done) while that
+    // treatment is not built.
+    bool openTreatment(int number);
+    // What the bag button does: the same, for the doctor's bag. False while it is not built.
+    bool openBag();
+
     // Button tags.
     static constexpr int kHomeTag = 1;
     static constexpr int kLanguageTag = 2;
@@ -76,12 +83,10 @@ private:
     eng::MenuItemImage* addButton(const char* picture, int tag, float scale, const eng::Vec2& at);
     void openCurtains();
     void drawCurtains();
-    void chooseSpot(int number);
     void watchForReturn(float dt);
     void checkToolLock(float dt);
     void showBagIfAllDone();
     void goHome(float dt);
-    void openBag();
     void openLanguageChooser();
     void openMiniGameChooser();
     void slideInPopup(eng::Layer* popup, int z, int tag);

@@ -27,6 +27,15 @@ const TreatmentSpots::Area& TreatmentSpots::area(int level) {
     return kAreaTable[level >= 0 && level < kAreas ? level : 0];
 }
 
+int TreatmentSpots::areaOf(int number) {
+    for (int level = 0; level < kAreas; ++level) {
+        for (const Spot& spot : kAreaTable[level]) {
+            if (spot.number == number) return level;
+        }
+    }
+    return -1;
+}
+
 void TreatmentSpots::build(eng::Node* hub) {
     for (eng::Sprite*& circle : circles_) {
         circle = eng::Sprite::create(kCirclePicture);

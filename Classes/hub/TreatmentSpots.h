@@ -28,6 +28,8 @@ public:
 
     // The spots of area 0..4 (other values read area 0).
     static const Area& area(int level);
+    // The area whose spots hold treatment `number`, or -1 when none does.
+    static int areaOf(int number);
 
     // Adds the four circles to the hub, parked off the stage and hidden.
     void build(eng::Node* hub);

@@ -1,6 +1,8 @@
 // Starts the built `wellbo` as a player or a checking tool would.
 #include "RunProcess.h"
 
+#include "hub/TreatmentRegistry.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -159,3 +161,44 @@ TEST_F(RunnerBinaryTest, WindowRunnerUnderXvfbTakesATapAndQuits) {
 }
 
 }  // namespace
+
+TEST_F(RunnerBinaryTest, OpenRefusesNamesItCannotOpenWithCodeTwoAndTheNamesItKnows) {
+    struct Case {
+        std::string name;
+        std::string why;
+    };
+    std::vector<Case> cases = {{"Foo", "no screen has that name"}, {"brainview", "no screen has that name"}};
+    // The first treatment that is not built yet, while there is one.
+    for (int n = TreatmentRegistry::kFirst; n < TreatmentRegistry::kLast; ++n) {
+        if (TreatmentRegistry::forNumber(n)) continue;
+        cases.push_back({TreatmentRegistry::classNameOf(n), "that screen is not built yet"});
+        break;
+    }
+    for (const Case& c : cases) {
+        ProcessResult run = runProcess({kWellbo, "--headless", "--temp-data", "--open", c.name});
+        EXPECT_EQ(run.exitCode, 2) << c.name;
+        EXPECT_NE(run.err.find("--open \"" + c.name + "\": " + c.why + "; it can open:"), std::string::npos) << run.err;
+        for (const std::string& known : TreatmentRegistry::builtClassNames()) {
+            EXPECT_NE(run.err.find(" " + known), std::string::npos) << known << " missing in: " << run.err;
+        }
+        EXPECT_TRUE(run.out.empty());
+    }
+    ProcessResult demo = runProcess({kWellbo, "--headless", "--temp-data", "--demo", "--open", "BrainView"});
+    EXPECT_EQ(demo.exitCode, 2);
+    EXPECT_NE(runProcess({kWellbo, "--help"}).out.find("--open NAME"), std::string::npos);
+}
+
+TEST_F(RunnerBinaryTest, OpenPutsANewHubInPlaceOfTheTitleAndPushesTheTreatmentWritingNoDoneKey) {
+    ProcessResult run = headless("wait 2.5\n", "open.trace", {"--open", "Stomach_Puzzle", "--dump-state"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> trace = lines(dir_.read("open.trace"));
+    std::vector<std::string> scenes;
+    for (const std::string& line : trace) {
+        if (line.find("\"ev\":\"scene\"") != std::string::npos) scenes.push_back(line.substr(line.find("\"op\"")));
+        EXPECT_EQ(line.find("\"key\":\"isViewDone5\",\"value\":true"), std::string::npos) << line;
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"\"op\":\"run\",\"layer\":\"HelloWorld\"}",
+                                                "\"op\":\"replace\",\"layer\":\"LevelScreen\"}",
+                                                "\"op\":\"push\",\"layer\":\"Stomach_Puzzle\"}"}));
+    EXPECT_NE(run.out.find("\"scenes\":[\"LevelScreen\",\"Stomach_Puzzle\"]"), std::string::npos) << run.out;
+}

@@ -1,0 +1,79 @@
+#include "hub/ScreenOpener.h"
+
+#include "frame/GameGlobals.h"
+#include "frame/JavaBridge.h"
+#include "hub/LevelScreen.h"
+#include "hub/TreatmentRegistry.h"
+#include "hub/TreatmentSpots.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+
+namespace {
+
+bool isBuiltTreatment(int number) {
+    if (number == TreatmentRegistry::kBag) return TreatmentRegistry::forBag() != nullptr;
+    return number != TreatmentRegistry::kNone && TreatmentRegistry::forNumber(number) != nullptr;
+}
+
+// The hub as the doctor leaves it after walking over the area that holds `number`: that area's
+// spots laid out, pulsing, the finished ones ticked.
+void showAreaOf(LevelScreen& hub, int number) {
+    const int level = TreatmentSpots::areaOf(number);
+    if (level < 0) return;
+    SelectedLevel = level;
+    TreatmentSpots& spots = hub.spots();
+    spots.layOut(level);
+    spots.startPulse();
+    spots.CheckIsRight(level);
+}
+
+// A treatment or the bag over a new hub, as the title's play button and then the spot do.
+bool openTreatmentOverHub(const std::string& className) {
+    const int number = TreatmentRegistry::numberOf(className);
+    if (!isBuiltTreatment(number)) return false;
+    eng::Scene* scene = LevelScreen::scene();
+    auto* hub = scene ? dynamic_cast<LevelScreen*>(scene->mainLayer()) : nullptr;
+    if (!hub) {
+        eng::log("ScreenOpener: the clinic hub could not be built");
+        return false;
+    }
+    // The title goes, and with it a daily bonus popup it may show: a child closes that popup
+    // before the play button leads on.
+    isOpenReward = 0;
+    JavaBridge::instance().setMainScreen(false);
+    eng::Director::instance().replaceScene(scene);
+    if (number == TreatmentRegistry::kBag) return hub->openBag();
+    showAreaOf(*hub, number);
+    return hub->openTreatment(number);
+}
+
+// One kind of screen open() knows: the names it takes and how it opens one of them.
+struct Opener {
+    std::vector<std::string> (*names)();
+    bool (*open)(const std::string& className);
+};
+
+const Opener kOpeners[] = {
+    {&TreatmentRegistry::builtClassNames, &openTreatmentOverHub},
+};
+
+}  // namespace
+
+bool ScreenOpener::open(const std::string& className) {
+    for (const Opener& opener : kOpeners) {
+        for (const std::string& name : opener.names()) {
+            if (name == className) return opener.open(className);
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> ScreenOpener::knownNames() {
+    std::vector<std::string> names;
+    for (const Opener& opener : kOpeners) {
+        for (std::string& name : opener.names()) names.push_back(std::move(name));
+    }
+    return names;
+}

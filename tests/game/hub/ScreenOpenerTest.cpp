@@ -1,0 +1,123 @@
+// Opening a screen by its class name (the runner's --open): the treatment over a new hub, as
+// its spot opens it, with the hub's return watcher beneath; unknown or unbuilt names change
+// nothing.
+
+#include "frame/GameGlobals.h"
+#include "frame/SettingsKeys.h"
+#include "hub/LevelScreen.h"
+#include "hub/ScreenOpener.h"
+#include "hub/TreatmentRegistry.h"
+#include "hub/TreatmentSpots.h"
+#include "support/HubGame.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/services/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool anyTreatmentDone() {
+    for (int n = 1; n <= 22; ++n) {
+        if (eng::SettingsStore::instance().getBool(keyWithNumber(keys::isViewDone, n))) return true;
+    }
+    return false;
+}
+
+TEST(TreatmentRegistryNames, EveryNumberHasItsClassAndBack) {
+    const struct {
+        int number;
+        const char* name;
+    } cases[] = {{1, "HandView"}, {2, "DentClinicView"}, {4, "BrainView"}, {5, "Stomach_Puzzle"},
+                 {10, "Stomach_HeartView"}, {17, "EarView"}, {20, "RedEyeView"}, {TreatmentRegistry::kBag, "ProkitView"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TreatmentRegistry::classNameOf(c.number), c.name);
+        EXPECT_EQ(TreatmentRegistry::numberOf(c.name), c.number) << c.name;
+    }
+    // 21 is the dentist's second way in; its name leads to 2.
+    EXPECT_EQ(TreatmentRegistry::classNameOf(21), "DentClinicView");
+    for (int outside : {-1, 22, 100}) EXPECT_EQ(TreatmentRegistry::classNameOf(outside), "") << outside;
+    for (const char* other : {"", "brainview", "BrainView ", "LevelScreen", "Stomach"}) {
+        EXPECT_EQ(TreatmentRegistry::numberOf(other), TreatmentRegistry::kNone) << other;
+    }
+}
+
+TEST(TreatmentRegistryNames, BuiltNamesAreThoseWithAScene) {
+    const std::vector<std::string> built = TreatmentRegistry::builtClassNames();
+    for (const std::string& name : built) {
+        const int n = TreatmentRegistry::numberOf(name);
+        ASSERT_NE(n, TreatmentRegistry::kNone) << name;
+        EXPECT_TRUE(n == TreatmentRegistry::kBag ? TreatmentRegistry::forBag() : TreatmentRegistry::forNumber(n)) << name;
+    }
+    SceneFactory brain = TreatmentRegistry::replace(4, nullptr);
+    const std::vector<std::string> without = TreatmentRegistry::builtClassNames();
+    TreatmentRegistry::replace(4, brain);
+    EXPECT_EQ(without.size() + 1, built.size());
+    EXPECT_EQ(std::count(without.begin(), without.end(), "BrainView"), 0);
+    EXPECT_EQ(std::count(built.begin(), built.end(), "BrainView"), 1);
+}
+
+TEST(ScreenOpener, OpensTheTreatmentOverANewHubAsItsSpotDoes) {
+    HubGame game;
+    ASSERT_NE(game.title(), nullptr);
+    ASSERT_TRUE(ScreenOpener::open("BrainView"));
+    game.wait(1.0 / 60);
+    ASSERT_EQ(game.scenes(), std::vector<std::string>{"LevelScreen"});
+    LevelScreen* hub = game.hub();
+    // The hub shows the area that holds spot 4, as after the doctor's walk over it.
+    EXPECT_EQ(SelectedLevel, TreatmentSpots::areaOf(4));
+    EXPECT_TRUE(hub->spots().circle(3)->isVisible());
+    EXPECT_EQ(hub->chosenTreatment(), 4);
+    EXPECT_EQ(game.plays("Level_open slide.mp3"), 1u);
+    // The curtains stay drawn until the treatment is there: no opening at the hub's first second.
+    game.wait(1.5);
+    EXPECT_EQ(game.plays("Level_close slide.mp3"), 0u);
+    EXPECT_NE(hub->leftCurtain()->getPositionX(), 0.0f);
+    game.wait(0.6);
+    EXPECT_EQ(game.scenes(), (std::vector<std::string>{"LevelScreen", "BrainView"}));
+    EXPECT_FALSE(anyTreatmentDone());
+}
+
+TEST(ScreenOpener, TheTreatmentsBackKeyLeavesToANewHub) {
+    HubGame game;
+    ASSERT_TRUE(ScreenOpener::open("EarView"));
+    game.wait(2.2);
+    ASSERT_EQ(game.scenes(), (std::vector<std::string>{"LevelScreen", "EarView"}));
+    const eng::Scene* beneath = eng::Director::instance().sceneStack().front();
+    game.back();
+    game.wait(2.0);
+    // The treatment is replaced by a new hub, as from the hub's own spot (the first stays beneath).
+    EXPECT_EQ(game.scenes(), (std::vector<std::string>{"LevelScreen", "LevelScreen"}));
+    EXPECT_NE(game.harness().runningScene(), beneath);
+    EXPECT_FALSE(anyTreatmentDone());
+}
+
+TEST(ScreenOpener, OpensTheBagAsTheBagButtonDoes) {
+    HubGame game;
+    ASSERT_TRUE(ScreenOpener::open("ProkitView"));
+    game.wait(2.2);
+    EXPECT_EQ(game.scenes(), (std::vector<std::string>{"LevelScreen", "ProkitView"}));
+    EXPECT_FALSE(anyTreatmentDone());
+}
+
+TEST(ScreenOpener, UnknownOrUnbuiltNamesChangeNothing) {
+    HubGame game;
+    std::vector<std::string> names = {"", "Foo", "brainview", "LevelScreen", "HelloWorld"};
+    // A treatment with its name but no scene (BrainView taken out for this test).
+    SceneFactory brain = TreatmentRegistry::replace(4, nullptr);
+    names.push_back("BrainView");
+    for (const std::string& name : names) EXPECT_FALSE(ScreenOpener::open(name)) << name;
+    TreatmentRegistry::replace(4, brain);
+    game.wait(0.1);
+    EXPECT_EQ(game.scenes(), std::vector<std::string>{"HelloWorld"});
+    const std::vector<std::string> known = ScreenOpener::knownNames();
+    EXPECT_EQ(known, TreatmentRegistry::builtClassNames());
+}
+
+}  // namespace
