@@ -1,0 +1,109 @@
+#pragma once
+// The node tree's drawing through OpenGL ES 2, into whatever context is current (the Android
+// app's GL surface, or an EGL context in the tests). Vertices are kept in design points and
+// the shader applies the exact fit, so the design area covers the whole viewport.
+//
+// Draws are batched: quads, rectangles and triangles that share a texture and a blend mode
+// go out as one indexed draw call, lines as one line call. A batch is sent when the texture,
+// the blend or the primitive changes, when it is full, and at the end of the frame.
+
+#include "engine/render/Renderer.h"
+#include "engine/render/gles2/Gles2Program.h"
+#include "engine/render/gles2/Gles2TextureStore.h"
+
+#include <GLES2/gl2.h>
+
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class Gles2Renderer : public Renderer {
+public:
+    // Builds the shader and buffers in the current context for a surface of `pixels`;
+    // nullptr (and a log line) when that fails, e.g. with no context current.
+    static std::unique_ptr<Gles2Renderer> create(const Size& pixels);
+    Gles2Renderer(const Gles2Renderer&) = delete;
+    Gles2Renderer& operator=(const Gles2Renderer&) = delete;
+    // Deletes its GL objects in the current context and takes back every picture's copy.
+    ~Gles2Renderer() override;
+
+    void beginFrame(const Color4B& clear) override;
+    void endFrame() override;
+    void drawQuad(const Texture& texture, const Rect& srcPixels, const Size& quadSize,
+                  const AffineTransform& toWorld, const Color4B& color, BlendMode blend,
+                  bool flipX, bool flipY) override;
+    void drawRect(const Size& size, const AffineTransform& toWorld, const Color4B& color) override;
+    void drawTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices,
+                       BlendMode blend) override;
+    void drawLine(const Vec2& from, const Vec2& to, const Color4B& color) override;
+
+    // The surface in pixels (the viewport); the design size defaults to the director's.
+    void setSurfaceSize(const Size& pixels) { surface_ = pixels; }
+    const Size& surfaceSize() const { return surface_; }
+    void setDesignSize(const Size& points);
+
+    // The drawing context was lost and a new one is current: the old GL names are forgotten,
+    // and the shader, the buffers and every picture's texture are made again in the new one.
+    // False (and a log line) when the shader cannot be built.
+    bool recreate();
+
+    // The last frame's pixels, top row first, 4 bytes R, G, B, A per pixel.
+    std::vector<uint8_t> readPixels() const;
+
+    struct Stats {
+        unsigned drawCalls = 0;  // glDrawElements calls
+        unsigned quads = 0;      // quads and rectangles drawn
+        unsigned triangles = 0;  // free triangles drawn
+        unsigned lines = 0;
+    };
+    const Stats& stats() const { return stats_; }
+    void resetStats() { stats_ = Stats(); }
+    unsigned textureUploads() const { return textures_.uploads(); }
+    size_t texturesHeld() const { return textures_.size(); }
+
+private:
+    struct GlVertex {
+        float x, y;  // design points
+        float u, v;  // 0..1, v = 0 at the picture's top row
+        uint8_t r, g, b, a;
+    };
+    struct BatchKey {
+        GLenum primitive = GL_TRIANGLES;
+        GLuint texture = 0;
+        BlendMode blend = BlendMode::Alpha;
+        bool operator==(const BatchKey& o) const {
+            return primitive == o.primitive && texture == o.texture && blend == o.blend;
+        }
+    };
+
+    explicit Gles2Renderer(const Size& pixels);
+    bool buildObjects();
+    void forgetObjects();
+    void deleteObjects();
+    // Makes room for `vertexCount` more vertices under `key`, sending the batch first if it
+    // is of another kind or would overflow 16-bit indices.
+    void prepareBatch(const BatchKey& key, size_t vertexCount);
+    void addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Size& size,
+                 const float uv[4], const Color4B& color);
+    void flush();
+    void applyBlend(BlendMode mode);
+    bool outsideDesign(const Vec2 corners[4]) const;
+
+    Gles2Program program_;
+    Gles2TextureStore textures_;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    Size surface_;
+    Size design_;
+    bool hasDesign_ = false;
+    Size frameDesign_;
+    BatchKey key_;
+    std::vector<GlVertex> vertices_;
+    std::vector<GLushort> indices_;
+    bool blendKnown_ = false;
+    BlendMode currentBlend_ = BlendMode::Alpha;
+    Stats stats_;
+};
+
+}  // namespace eng

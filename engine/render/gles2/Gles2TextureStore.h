@@ -1,0 +1,51 @@
+#pragma once
+// The GL textures one GLES 2 renderer made from the engine's pictures. Each picture owns its
+// GL copy (as its backend data) and drops it when it goes; the store keeps the list so that
+// it can take every copy back when the renderer goes first, and forget or rebuild them all
+// when the drawing context is lost and re-created.
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace eng {
+
+class Texture;
+
+class Gles2TextureStore {
+public:
+    Gles2TextureStore() = default;
+    Gles2TextureStore(const Gles2TextureStore&) = delete;
+    Gles2TextureStore& operator=(const Gles2TextureStore&) = delete;
+    ~Gles2TextureStore();
+
+    // The picture's GL texture, uploaded from its decoded pixels on first use; 0 (and one log
+    // line per picture) when it has no pixels or is larger than the context allows.
+    GLuint textureFor(const Texture& picture);
+    // The 1 x 1 white texture untextured shapes are drawn with.
+    GLuint white();
+
+    // The context is gone: every GL name is forgotten (deleting them now would hit objects of
+    // whatever context is current). Returns the pictures that had a copy.
+    std::vector<Texture*> forgetAll();
+    // Uploads each picture again into the current context.
+    void rebuild(const std::vector<Texture*>& pictures);
+    // Deletes every copy in the current context.
+    void releaseAll();
+
+    unsigned uploads() const { return uploads_; }
+    size_t size() const { return natives_.size(); }
+
+private:
+    struct Native;
+    static void destroyNative(void* native);
+    GLuint upload(Texture& picture);
+
+    std::vector<Native*> natives_;
+    GLuint white_ = 0;
+    GLint maxSize_ = 0;
+    unsigned uploads_ = 0;
+};
+
+}  // namespace eng
