@@ -187,14 +187,16 @@ for _k in (1, 2):
         add("Germs%d_ani_%d.png" % (_k, _f + 1), 72, 72, (lambda k, f: lambda: F.germ(k, 36, 38, 26, frame=f))(_k, _f))
 
 MG_W, MG_H = 768, 800
-LENS = (398, 357, 300)
+# The lens holds all twenty germs (the farthest sits 301 points from its centre) with room
+# for their size and the rim.
+LENS = (398, 357, 345)
 
 
 @pic("magnifying_glass.png", MG_W, MG_H)
 def magnifier():
     x, y, r = LENS
     hx, hy = x + r * 0.72, y + r * 0.72
-    return [S.line(hx, hy, hx + 160, hy + 160, "#8B5A2B", sw=54), S.line(hx, hy, hx + 160, hy + 160, "#B07A45", sw=40),
+    return [S.line(hx, hy, hx + 90, hy + 90, "#8B5A2B", sw=54), S.line(hx, hy, hx + 90, hy + 90, "#B07A45", sw=40),
             S.circle(x, y, r, "#BFE9FF", stroke="none", opacity=0.12),
             S.circle(x, y, r, "none", stroke="#5A6E84", sw=30), S.circle(x, y, r, "none", stroke="#9FB3C8", sw=18),
             S.stroke_path("M%s %s A%s %s 0 0 1 %s %s" % (S.fmt(x - r * 0.75), S.fmt(y - r * 0.2), S.fmt(r * 0.78),
