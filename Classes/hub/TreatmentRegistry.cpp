@@ -4,9 +4,11 @@
 #include "treatments/DentClinicView.h"
 #include "treatments/EarView.h"
 #include "treatments/GermsMagniView.h"
+#include "treatments/HairViewGerms.h"
 #include "treatments/HandView.h"
 #include "treatments/LegPlasterView.h"
 #include "treatments/LegViewFork.h"
+#include "treatments/MouthGermView.h"
 #include "treatments/NoseView.h"
 #include "treatments/ProkitView.h"
 #include "treatments/RedEyeView.h"
@@ -40,9 +42,9 @@ Slot gScenes[kSpots + 1] = {
     {"Stomach_HeartView", nullptr},  // 10
     {"LegPlasterView", &LegPlasterView::scene},  // 11
     {"RedInjuryView", nullptr},  // 12
-    {"HairViewGerms", nullptr},  // 13
+    {"HairViewGerms", &HairViewGerms::scene},  // 13
     {"InjectionView", nullptr},  // 14
-    {"MouthGermView", nullptr},  // 15
+    {"MouthGermView", &MouthGermView::scene},  // 15
     {"LegViewFork", &LegViewFork::scene},  // 16
     {"EarView", &EarView::scene},  // 17
     {"GermsMagniView", &GermsMagniView::scene},  // 18

@@ -153,20 +153,28 @@ for _k in (1, 2):
     body(LEG, "Zuli_Germs%d_ani_1" % _k, circles=[(0, -2, 22)], friction=0.3, density=1.0, restitution=0.4)
     add("Zuli_Germ%d_eye.png" % _k, 64, 64, (lambda: lambda: F.eyes(32, 34 - 22 * 0.12, 22 * 0.7, 22 * 0.22))())
 
-HAIR_W, HAIR_H = 760, 700
+HAIR_W, HAIR_H = 760, 860
+HAIR_DY = 80  # the drawing below sits this far down the picture, so the hair reaches the floor
 
 
+# The head seen from behind: the crown near design y 700 (the scene's bar, where the hat
+# lands) and hair down past the bottom of the screen, so the hopping lice (design y 100..690)
+# are always in the hair. The picture's centre sits at design (384, 492).
 @pic("Zuli_hair.png", HAIR_W, HAIR_H)
 def hair():
-    out = [S.ellipse(380, 640, 300, 200, "skin")]
-    out += F.eyes(380, 610, 220, 36, look=(0, -14))
-    pts = [(40, 520), (60, 300), (160, 120), (380, 40), (600, 120), (700, 300), (720, 520), (600, 480),
-           (520, 520), (440, 470), (380, 520), (320, 470), (240, 520), (160, 480)]
-    out.append(S.blob(pts, "hair", sw=6))
-    for k in range(14):
-        x = 90 + k * 44
-        out.append(S.stroke_path("M%d 470 Q%d 300 %d 120" % (x, x + (30 if k % 2 else -30), 380 + (x - 380) * 0.5),
+    d = HAIR_DY
+    out = [S.ellipse(18, 520 + d, 40, 70, "skin"), S.ellipse(HAIR_W - 18, 520 + d, 40, 70, "skin")]
+    dome = [(30, HAIR_H), (34, 430 + d), (110, 250 + d), (240, 160 + d), (380, 140 + d), (520, 160 + d),
+            (650, 250 + d), (726, 430 + d), (730, HAIR_H)]
+    out.append(S.blob(dome, "hair", sw=6))
+    crown = (380, 200 + d)
+    for k in range(15):
+        x = 60 + k * 46
+        bend = 30 if k % 2 else -30
+        out.append(S.stroke_path("M%d %d Q%d %d %d %d" % (crown[0] + (x - 380) * 0.15, crown[1],
+                                                        (crown[0] + x) / 2 + bend, 380 + d, x, HAIR_H - 20),
                                  "hair_dark", sw=4))
+    out.append(S.circle(crown[0], crown[1], 10, "hair_dark", stroke="none"))
     return out
 
 

@@ -3,6 +3,7 @@
 #include "treatments/DentClinicView.h"
 #include "treatments/GermsMagniView.h"
 
+#include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
 
 namespace germplay {
@@ -38,6 +39,31 @@ void scrubStains(eng::Harness& harness, DentClinicView* scene, int stains, int m
         harness.up(down.x, down.y);
     }
     harness.advance(0.2);
+}
+
+}  // namespace germplay
+
+namespace germplay {
+
+void tapWhereDrawn(eng::Harness& harness, const eng::Node* layer, const eng::Node* node) {
+    const eng::Vec2 at = layer->convertToWorldSpace(node->getPosition());
+    harness.tap(at.x, at.y);
+}
+
+int tapGerms(eng::Harness& harness, eng::Node* layer, int first, int last) {
+    int killed = 0;
+    for (int tag = first; tag <= last; ++tag) {
+        const eng::Node* germ = layer->getChildByTag(tag);
+        if (!germ) continue;
+        tapWhereDrawn(harness, layer, germ);
+        if (!layer->getChildByTag(tag)) ++killed;
+    }
+    return killed;
+}
+
+bool onScreen(const eng::Vec2& point) {
+    const eng::Size win = eng::Director::instance().getWinSize();
+    return point.x >= 0 && point.x <= win.width && point.y >= 0 && point.y <= win.height;
 }
 
 }  // namespace germplay

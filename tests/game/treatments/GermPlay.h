@@ -15,3 +15,15 @@ void tapMagnifierGerms(eng::Harness& harness, GermsMagniView* scene, int killed)
 void scrubStains(eng::Harness& harness, DentClinicView* scene, int stains, int moves);
 
 }  // namespace germplay
+
+namespace germplay {
+
+// Down and up on `node` where it is drawn now (its position in `layer`).
+void tapWhereDrawn(eng::Harness& harness, const eng::Node* layer, const eng::Node* node);
+// Taps the germs tagged first..last of a physics germ scene (the ones still there), one
+// each, lifting after every tap; returns how many taps found their germ gone afterwards.
+int tapGerms(eng::Harness& harness, eng::Node* layer, int first, int last);
+// Whether `point` (layer points) lies inside the window.
+bool onScreen(const eng::Vec2& point);
+
+}  // namespace germplay

@@ -1,0 +1,177 @@
+#include "treatments/HairViewGerms.h"
+
+#include "treatments/PuzzleSupport.h"
+#include "treatments/germs/GermBodies.h"
+#include "treatments/germs/MouthLayout.h"
+
+#include "kit/PhysicsWorld.h"
+#include "kit/PlayVocal.h"
+
+#include "frame/GameGlobals.h"
+
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Sprite.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace walls;
+
+constexpr const char* kShapeFile = "LegBandaidViewSergery.plist";
+constexpr double kRandMax = 4294967295.0;
+
+// The side walls stand on the visible size.
+const Row kWalls[] = {
+    {points(10), ofVisibleHeight(1), points(0), ofVisibleHeight(0.5f)},         // left
+    {points(10), ofVisibleHeight(1), ofVisibleWidth(1), ofVisibleHeight(0.5f)},  // right
+    {ofWidth(2), points(80), points(0), points(30), kGround},                    // floor
+    {ofVisibleWidth(1), points(10), ofVisibleWidth(1), points(700)},             // bar
+};
+
+const eng::Vec2 kHat{369.033356f, 700.943848f};
+
+// Both kinds wriggle with the kind-1 frames: ani_1, ani_2, three times over.
+std::vector<std::string> wriggleFrames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        names.emplace_back("Zuli_Germs1_ani_1.png");
+        names.emplace_back("Zuli_Germs1_ani_2.png");
+    }
+    return names;
+}
+
+// Shows for up to 0.5 s every 2 to 4 s (two draws made once for the germ).
+void blinkForever(eng::Sprite* eye) {
+    const float wait = static_cast<float>(2 + 2 * (arc4random() / kRandMax));
+    const float open = static_cast<float>(0.5 * (arc4random() / kRandMax));
+    eye->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::Hide::create(), eng::DelayTime::create(wait), eng::Show::create(), eng::DelayTime::create(open),
+        eng::Hide::create())));
+}
+
+}  // namespace
+
+const eng::Vec2 HairViewGerms::kGermStarts[kGerms] = {{100, 200}, {200, 200}, {300, 300}, {400, 400},
+                                                      {500, 500}, {600, 100}, {400, 200}, {500, 300}};
+
+HairViewGerms* HairViewGerms::create() { return eng::createAutoreleased<HairViewGerms>(); }
+
+eng::Scene* HairViewGerms::scene() { return puzzles::wrapInScene(create()); }
+
+bool HairViewGerms::init() {
+    if (!initPhysicsTreatment("HairViewGerms")) return false;
+    sendScreenView();
+    enableTouchAndBackKey();
+    addBackground();
+
+    const eng::Size win = eng::Director::instance().getWinSize();
+    hair_ = eng::Sprite::create("Zuli_hair.png");
+    hair_->setScale(win.width / 768, win.height / 1024);
+    hair_->setPosition(win.width * 0.5f, win.height * 0.5f - static_cast<float>(iplus) - 20 * win.height / 1024);
+    addChild(hair_, 0);
+
+    createWorld();
+    addWalls(kWalls);
+    addGerms();
+
+    feedback_.create(this, germs::GermTapTable::find("HairViewGerms"));
+    hat_ = eng::Sprite::create("Zuli_hat.png");
+    hat_->setScale(win.width / 768, win.height / 1024);
+    const eng::Vec2 hatAt = germs::MouthLayout::place(kHat);
+    hat_->setPosition(hatAt.x, hatAt.y - static_cast<float>(iplus));
+    hat_->setVisible(false);
+    addChild(hat_, 0);
+
+    scheduleUpdate();
+    schedule(&HairViewGerms::generateRandomForce, germs::kHairKick.interval);
+
+    addSettingsButton();
+    playVoiceLine(static_cast<int>(arc4random() % 3) + 20);
+    startZoomPresentation();
+    return true;
+}
+
+void HairViewGerms::addGerms() {
+    for (int i = 0; i < kGerms; ++i) {
+        const int kind = static_cast<int>(arc4random() & 1) + 1;
+        const eng::Vec2 at = germs::MouthLayout::place(kGermStarts[i]);
+        AddBox(kind, at.x, at.y, i + 1);
+    }
+}
+
+b2Body* HairViewGerms::AddBox(int index, float x, float y, int tag) {
+    const eng::Size win = eng::Director::instance().getWinSize();
+    char name[64];
+    std::snprintf(name, sizeof name, "Zuli_Germs%d_ani_1.png", index);
+    eng::Sprite* germ = eng::Sprite::create(name);
+    germ->setScale((win.width / 768 + win.height / 1024) * 0.5f);
+    germ->setPosition(x, y);
+    germ->setTag(tag);
+    addChild(germ, kGermZ);
+
+    std::snprintf(name, sizeof name, "Zuli_Germ%d_eye.png", index);
+    eng::Sprite* eye = eng::Sprite::create(name);
+    const eng::Size size = germ->getContentSize();
+    eye->setPosition(size.width * 0.5f, size.height * 0.5f);
+    germ->addChild(eye);
+    blinkForever(eye);
+    germ->runAction(eng::RepeatForever::create(
+        eng::Animate::create(eng::Animation::createWithNames(wriggleFrames(), 0.2f))));
+
+    std::snprintf(name, sizeof name, "Zuli_Germs%d_ani_1", index);
+    b2BodyDef def = pieceBodyDef();
+    def.fixedRotation = true;
+    return createPieceBody(germ, x, y, kShapeFile, name, def);
+}
+
+void HairViewGerms::update(float dt) { stepAndSync(dt); }
+
+void HairViewGerms::generateRandomForce(float) {
+    if (world()) germs::kickRandomBody(*world(), germs::kHairKick);
+}
+
+void HairViewGerms::touchesBegan(const eng::TouchList& touches) {
+    if (touches.empty() || !world()) return;
+    const eng::Vec2 point = convertToNodeSpace(touches.front()->getLocation());
+    b2Body* germ = germs::germUnder(*world(), point, germs::GermHit::FixtureOrSpriteBox);
+    if (!germ) return;
+    eng::Node* sprite = physics::spriteOf(germ);
+    const eng::Vec2 at = sprite->getPosition();
+    world()->DestroyBody(germ);
+    sprite->removeFromParent();
+    feedback_.germKilled(at);
+}
+
+void HairViewGerms::touchesMoved(const eng::TouchList&) {}
+
+void HairViewGerms::touchesEnded(const eng::TouchList& touches) {
+    if (touches.empty() || !world()) return;
+    const eng::Vec2 point = convertToNodeSpace(touches.front()->getLocation());
+    if (germs::germCount(*world()) > 0 || isFinished()) {
+        feedback_.fingerLifted(point);
+        return;
+    }
+    finish();
+    feedback_.clearHit();
+    germs::GermTapFeedback::logLift(point);
+}
+
+void HairViewGerms::finish() {
+    eng::log("GAME COMPLETE");
+    hat_->setVisible(true);
+    hat_->runAction(eng::JumpBy::create(3.0f, eng::Vec2(0, 0), 50, 2));
+    PlayVocal::RandomAppreciation();
+    setTouchEnabled(false);
+    runCompletionSequence(&HairViewGerms::LevelCompleteAnimation);
+}
+
+void HairViewGerms::LevelCompleteAnimation(float) { completeTreatment(); }

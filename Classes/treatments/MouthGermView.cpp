@@ -1,0 +1,190 @@
+#include "treatments/MouthGermView.h"
+
+#include "treatments/PuzzleSupport.h"
+#include "treatments/germs/GermBodies.h"
+
+#include "kit/PhysicsWorld.h"
+#include "kit/PlayVocal.h"
+
+#include "frame/GameGlobals.h"
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Touch.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+
+#include <cstdio>
+
+namespace {
+
+using namespace walls;
+using germs::MouthLayout;
+
+constexpr const char* kShapeFile = "LegBandaidViewSergery.plist";
+
+const Row kWalls[] = {
+    {points(10), ofHeight(1), points(0), ofHeight(0.5f)},              // left
+    {points(10), ofHeight(1), ofWidth(1), ofHeight(0.5f)},             // right
+    {ofWidth(2), points(80), points(0), points(30), kGround},          // floor
+    {ofWidth(1), points(10), ofWidth(1), points(700)},                 // bar across the mouth
+    // No pull upwards and kicks of up to 20 m/s: without a ceiling a germ kicked up would be
+    // lost and the treatment could never finish.
+    {ofWidth(1), points(10), ofWidth(1), ofHeight(1)},                 // ceiling
+};
+
+// The missing teeth in the order they grow back, with their lines.
+struct Regrowth {
+    bool upper;
+    int tooth;
+    const char* sound;
+};
+constexpr Regrowth kRegrowth[MouthGermView::kMissingTeeth] = {
+    {false, 4, "MouthGerm_1.mp3"}, {true, 2, "MouthGerm_2.mp3"}, {true, 6, "MouthGerm_3.mp3"},
+    {true, 7, "MouthGerm_4.mp3"},  {true, 9, "MouthGerm_5.mp3"}};
+
+constexpr int kFinishedLine = 33;
+
+}  // namespace
+
+const eng::Vec2 MouthGermView::kGermStarts[kGerms] = {
+    {638.649231f, 843.535645f}, {653.561829f, 662.0f},      {675.498535f, 377.138031f}, {670.527649f, 158.635712f},
+    {514.809631f, 733.528076f}, {392.050659f, 761.624329f}, {273.290009f, 483.039246f}, {363.089905f, 299.333038f}};
+
+MouthGermView* MouthGermView::create() { return eng::createAutoreleased<MouthGermView>(); }
+
+eng::Scene* MouthGermView::scene() { return puzzles::wrapInScene(create()); }
+
+bool MouthGermView::init() {
+    if (!initPhysicsTreatment("MouthGermView")) return false;
+    sendScreenView();
+    enableTouchAndBackKey();
+    addBackground();
+
+    mouth_.addInside(this);
+    mouth_.addLips(this, kLipsZ);
+    createWorld();
+    addWallsAndLips();
+    addGerms();
+    feedback_.create(this, germs::GermTapTable::find("MouthGermView"));
+    DisabledTeeth();
+    scheduleUpdate();
+    schedule(&MouthGermView::generateRandomForce, germs::kMouthKick.interval);
+
+    addSettingsButton();
+    playVoiceLine(static_cast<int>(arc4random() & 1) + 31);
+    startZoomPresentation();
+    return true;
+}
+
+void MouthGermView::addWallsAndLips() {
+    addWalls(kWalls);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    const eng::Vec2& at = mouth_.lips()->getPosition();
+    lipsBody_ = createPieceBody(mouth_.lips(), at.x, at.y, kShapeFile, "Zuli_MouthView_lips", def);
+}
+
+void MouthGermView::addGerms() {
+    for (int i = 0; i < kGerms; ++i) {
+        const int kind = static_cast<int>(arc4random() & 1) + 1;
+        const eng::Vec2 at = MouthLayout::place(kGermStarts[i]);
+        AddBox(kind, at.x, at.y, i + 1);
+    }
+}
+
+b2Body* MouthGermView::AddBox(int index, float x, float y, int tag) {
+    const eng::Size win = eng::Director::instance().getWinSize();
+    char name[64];
+    std::snprintf(name, sizeof name, "Zuli_Mouth_Germs%d.png", index);
+    eng::Sprite* germ = eng::Sprite::create(name);
+    germ->setScale((win.width / 768 + win.height / 1024) * 0.5f);
+    germ->setPosition(x, y);
+    germ->setTag(tag);
+    addChild(germ, kGermZ);
+    std::snprintf(name, sizeof name, "Zuli_Mouth_Germs%d", index);
+    b2BodyDef def = pieceBodyDef();
+    def.fixedRotation = true;
+    return createPieceBody(germ, x, y, kShapeFile, name, def);
+}
+
+eng::Sprite* MouthGermView::missingTooth(int n) const {
+    const Regrowth& tooth = kRegrowth[n - 1];
+    return tooth.upper ? mouth_.upper(tooth.tooth) : mouth_.lower(tooth.tooth);
+}
+
+void MouthGermView::DisabledTeeth() {
+    for (int n = 1; n <= kMissingTeeth; ++n) missingTooth(n)->setVisible(false);
+}
+
+void MouthGermView::update(float dt) {
+    if (!world()) return;
+    physics::stepWorld(*world(), dt);
+    syncGerms();
+}
+
+void MouthGermView::syncGerms() {
+    // Only the germs move; the lips keep the place the layout gave them.
+    for (b2Body* body = world()->GetBodyList(); body; body = body->GetNext()) {
+        eng::Node* sprite = physics::spriteOf(body);
+        if (!sprite || body->GetType() != b2_dynamicBody) continue;
+        sprite->setPosition(physics::toPoints(body->GetPosition()));
+        sprite->setRotation(physics::spriteRotation(body->GetAngle()));
+    }
+}
+
+void MouthGermView::generateRandomForce(float) {
+    if (!world()) return;
+    germs::kickRandomBody(*world(), germs::kMouthKick);
+    if (germs::germCount(*world()) == 0) startRebuild();
+}
+
+void MouthGermView::startRebuild() {
+    unschedule(&MouthGermView::generateRandomForce);
+    stage_ = 1;
+    schedule(&MouthGermView::EnabledTeeth, 0.5f);
+    // Dead from now on, before the teeth come back; hidden for good at the completion.
+    if (eng::MenuItemImage* button = settingsButton()) {
+        button->setEnabled(false);
+        button->setOpacity(0);
+    }
+}
+
+void MouthGermView::EnabledTeeth(float) {
+    if (stage_ < 1 || stage_ > kMissingTeeth) return;
+    const Regrowth& step = kRegrowth[stage_ - 1];
+    eng::Sprite* tooth = missingTooth(stage_);
+    tooth->setVisible(true);
+    feedback_.star().sparkle(tooth->getPosition());
+    eng::AudioPlayer::instance().playEffect(step.sound, false);
+    if (stage_ < kMissingTeeth) {
+        ++stage_;
+        return;
+    }
+    unschedule(&MouthGermView::EnabledTeeth);
+    stage_ = kMissingTeeth + 1;
+    playVoiceLine(kFinishedLine);
+    runCompletionSequence(&MouthGermView::LevelCompleteAnimation);
+}
+
+void MouthGermView::LevelCompleteAnimation(float) { completeTreatment(); }
+
+void MouthGermView::touchesBegan(const eng::TouchList& touches) {
+    if (touches.empty() || !world()) return;
+    const eng::Vec2 point = convertToNodeSpace(touches.front()->getLocation());
+    b2Body* germ = germs::germUnder(*world(), point, germs::GermHit::SpriteBox);
+    if (!germ) return;
+    eng::Node* sprite = physics::spriteOf(germ);
+    const eng::Vec2 at = sprite->getPosition();
+    world()->DestroyBody(germ);
+    sprite->removeFromParent();
+    feedback_.germKilled(at);
+}
+
+void MouthGermView::touchesMoved(const eng::TouchList&) {}
+
+void MouthGermView::touchesEnded(const eng::TouchList& touches) {
+    if (touches.empty()) return;
+    feedback_.fingerLifted(convertToNodeSpace(touches.front()->getLocation()));
+}
