@@ -163,9 +163,9 @@ HAIR_DY = 80  # the drawing below sits this far down the picture, so the hair re
 @pic("Zuli_hair.png", HAIR_W, HAIR_H)
 def hair():
     d = HAIR_DY
-    out = [S.ellipse(18, 520 + d, 40, 70, "skin"), S.ellipse(HAIR_W - 18, 520 + d, 40, 70, "skin")]
-    dome = [(30, HAIR_H), (34, 430 + d), (110, 250 + d), (240, 160 + d), (380, 140 + d), (520, 160 + d),
-            (650, 250 + d), (726, 430 + d), (730, HAIR_H)]
+    out = [S.ellipse(42, 520 + d, 30, 64, "skin"), S.ellipse(HAIR_W - 42, 520 + d, 30, 64, "skin")]
+    dome = [(60, HAIR_H), (64, 430 + d), (120, 250 + d), (240, 160 + d), (380, 140 + d), (520, 160 + d),
+            (640, 250 + d), (696, 430 + d), (700, HAIR_H)]
     out.append(S.blob(dome, "hair", sw=6))
     crown = (380, 200 + d)
     for k in range(15):
@@ -194,10 +194,10 @@ for _k in (1, 2):
     for _f in range(3):
         add("Germs%d_ani_%d.png" % (_k, _f + 1), 72, 72, (lambda k, f: lambda: F.germ(k, 36, 38, 26, frame=f))(_k, _f))
 
-MG_W, MG_H = 768, 800
+MG_W, MG_H = 768, 820
 # The lens holds all twenty germs (the farthest sits 301 points from its centre) with room
 # for their size and the rim.
-LENS = (398, 357, 345)
+LENS = (398, 367, 345)  # centre at design (398, 405) with the picture at (384, 362)
 
 
 @pic("magnifying_glass.png", MG_W, MG_H)
