@@ -25,6 +25,8 @@ const eng::Vec2 kLeftDrop(305.168427f, 421.069641f);
 const eng::Vec2 kRightBleedFrom(458.941315f, 411.098785f);
 const eng::Vec2 kLeftBleedFrom(305.168427f, 411.069641f);
 const eng::Vec2 kTissueStart(200.0f, 900.0f);
+// Over the nose picture (z 5), which draws the whole face: beneath it the drops would be hidden.
+constexpr int kDropZ = 6;
 constexpr const char* kDropPicture = "Nose_Bubble.png";
 constexpr const char* kRubSound = "noseview_cotton.mp3";
 
@@ -58,8 +60,8 @@ bool NoseView::init() {
 
 void NoseView::addDrops() {
     const eng::Vec2 half = puzzles::perAxisScale() * 0.5f;
-    rightDrop_ = puzzles::addPicture(this, kDropPicture, kRightDrop, 0);
-    leftDrop_ = puzzles::addPicture(this, kDropPicture, kLeftDrop, 0);
+    rightDrop_ = puzzles::addPicture(this, kDropPicture, kRightDrop, kDropZ);
+    leftDrop_ = puzzles::addPicture(this, kDropPicture, kLeftDrop, kDropZ);
     leftDrop_->setTag(kLeftDropTag);
     for (eng::Sprite* drop : {rightDrop_, leftDrop_}) {
         drop->setScale(half.x, half.y);

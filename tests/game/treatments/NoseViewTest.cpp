@@ -69,6 +69,19 @@ TEST_F(NoseViewTest, FiftyOneMovesWipeTheLeftDropAndTheSoundPausesOffIt) {
     EXPECT_EQ(nose->rightDrop()->getOpacity(), 255);
 }
 
+TEST_F(NoseViewTest, TheDropsShowOverTheFaceAndTheTissueOverThem) {
+    // The nose picture is the whole face: drops under it would be hidden.
+    eng::Node* face = nullptr;
+    for (eng::Node* child : nose->getChildren()) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(child);
+        if (sprite && sprite->pictureName() == "Zuli_Nose_nose.png") face = sprite;
+    }
+    ASSERT_NE(face, nullptr);
+    EXPECT_GT(nose->leftDrop()->getZOrder(), face->getZOrder());
+    EXPECT_GT(nose->rightDrop()->getZOrder(), face->getZOrder());
+    EXPECT_GT(nose->tissue()->getZOrder(), nose->leftDrop()->getZOrder());
+}
+
 TEST_F(NoseViewTest, OverBothDropsTheLeftOneIsWipedFirst) {
     const eng::Vec2 left = dropCentre(nose->leftDrop());
     const eng::Vec2 right = dropCentre(nose->rightDrop());
