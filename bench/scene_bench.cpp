@@ -1,16 +1,15 @@
-// Frame cost of the four drag-into-place puzzles (update only, and update + draw on the
-// headless 768 x 1024 renderer), each against a reference scene of the engine demo's kind
-// with the same sprites: the same pictures drawn the same way, moved by actions instead of
-// physics. The ratio puzzle / reference is printed after the table for each puzzle and mode.
+// Frame cost of every treatment scene the hub can open (update only, and update + draw on the
+// headless 768 x 1024 renderer), each against a reference scene of the engine demo's kind with
+// the same sprites: the same pictures drawn the same way, moved by actions instead of the
+// scene's own rules. The ratio scene / reference is printed after the table for each scene and
+// mode. A new treatment is measured as soon as it is in the registry.
 //
-// Each puzzle is measured over its busiest stretch: it is built afresh every 4 s of frames
-// (the rebuild is not timed), so the pieces are always falling, bouncing or settling.
+// Each scene is measured over its busiest stretch: it is built afresh every 4 s of frames
+// (the rebuild is not timed), so pieces are always falling, bouncing or settling.
 
-#include "treatments/BrainView.h"
-#include "treatments/EarView.h"
-#include "treatments/ProkitView.h"
-#include "treatments/Stomach_Puzzle.h"
+#include "hub/TreatmentRegistry.h"
 
+#include "kit/PhysicsTreatmentScene.h"
 #include "kit/PhysicsWorld.h"
 
 #include "frame/GameGlobals.h"
@@ -36,7 +35,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerBuild = 240;
 
-// What a puzzle shows: every visible sprite with its picture and where and how it is drawn.
+// What a scene shows: every visible sprite with its picture and where and how it is drawn.
 struct Shown {
     std::string picture;
     eng::Vec2 position;  // in the window
@@ -103,43 +102,40 @@ private:
     std::unique_ptr<eng::HeadlessRenderer> renderer_;
 };
 
-std::map<std::string, std::vector<Shown>> gShown;  // puzzle -> its sprites, 1 s in
+std::map<std::string, std::vector<Shown>> gShown;  // scene -> its sprites, 1 s in
 
-template <class P>
-const std::vector<Shown>& spritesOf(const char* name) {
+const std::vector<Shown>& spritesOf(const std::string& name, SceneFactory scene) {
     auto it = gShown.find(name);
     if (it != gShown.end()) return it->second;
     BenchRun run(false);
-    run.show(P::scene());
+    run.show(scene());
     for (int i = 0; i < 60; ++i) eng::Director::instance().stepFrame(kFrame);
     std::vector<Shown> shown;
     collectSprites(eng::Director::instance().getRunningScene(), shown);
     return gShown[name] = shown;
 }
 
-template <class P>
-void BM_Puzzle(benchmark::State& state, const char* name, bool draw) {
-    const size_t sprites = spritesOf<P>(name).size();
+void BM_Scene(benchmark::State& state, const std::string& name, SceneFactory scene, bool draw) {
+    const size_t sprites = spritesOf(name, scene).size();
     BenchRun run(draw);
-    run.show(P::scene());
+    run.show(scene());
     int frames = 0;
     eng::Director& director = eng::Director::instance();
     for (auto _ : state) {
         if (++frames % kFramesPerBuild == 0) {
             state.PauseTiming();
-            run.show(P::scene());
+            run.show(scene());
             state.ResumeTiming();
         }
         director.stepFrame(kFrame);
     }
-    auto* puzzle = dynamic_cast<PhysicsTreatmentScene*>(director.getRunningScene()->mainLayer());
+    auto* physical = dynamic_cast<PhysicsTreatmentScene*>(director.getRunningScene()->mainLayer());
     state.counters["sprites"] = static_cast<double>(sprites);
-    state.counters["bodies"] = puzzle ? physics::bodyCount(*puzzle->world()) : 0;
+    state.counters["bodies"] = physical && physical->world() ? physics::bodyCount(*physical->world()) : 0;
 }
 
-template <class P>
-void BM_Reference(benchmark::State& state, const char* name, bool draw) {
-    const std::vector<Shown> shown = spritesOf<P>(name);
+void BM_Reference(benchmark::State& state, const std::string& name, SceneFactory scene, bool draw) {
+    const std::vector<Shown> shown = spritesOf(name, scene);
     BenchRun run(draw);
     run.show(referenceScene(shown));
     eng::Director& director = eng::Director::instance();
@@ -147,17 +143,30 @@ void BM_Reference(benchmark::State& state, const char* name, bool draw) {
     state.counters["sprites"] = static_cast<double>(shown.size());
 }
 
-template <class P>
-void registerPuzzle(const char* name) {
+void registerScene(const std::string& name, SceneFactory scene) {
     for (int draw = 0; draw <= 1; ++draw) {
-        const std::string suffix = std::string("/") + name + "/" + std::to_string(draw);
-        benchmark::RegisterBenchmark(("BM_Puzzle" + suffix).c_str(), [name, draw](benchmark::State& state) {
-            BM_Puzzle<P>(state, name, draw != 0);
+        const std::string suffix = "/" + name + "/" + std::to_string(draw);
+        benchmark::RegisterBenchmark(("BM_Scene" + suffix).c_str(), [name, scene, draw](benchmark::State& state) {
+            BM_Scene(state, name, scene, draw != 0);
         })->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("BM_Reference" + suffix).c_str(), [name, draw](benchmark::State& state) {
-            BM_Reference<P>(state, name, draw != 0);
+        benchmark::RegisterBenchmark(("BM_Reference" + suffix).c_str(), [name, scene, draw](benchmark::State& state) {
+            BM_Reference(state, name, scene, draw != 0);
         })->Unit(benchmark::kMicrosecond);
     }
+}
+
+// Every built treatment once, in spot order, then the bag (21 is the dentist again).
+std::vector<std::pair<std::string, SceneFactory>> builtScenes() {
+    std::vector<std::pair<std::string, SceneFactory>> scenes;
+    for (int number = TreatmentRegistry::kFirst; number < TreatmentRegistry::kLast; ++number) {
+        if (SceneFactory scene = TreatmentRegistry::forNumber(number)) {
+            scenes.emplace_back(TreatmentRegistry::classNameOf(number), scene);
+        }
+    }
+    if (SceneFactory bag = TreatmentRegistry::forBag()) {
+        scenes.emplace_back(TreatmentRegistry::classNameOf(TreatmentRegistry::kBag), bag);
+    }
+    return scenes;
 }
 
 // Keeps each run's time so the ratios can be printed after the table.
@@ -176,19 +185,17 @@ int main(int argc, char** argv) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
-    registerPuzzle<BrainView>("BrainView");
-    registerPuzzle<ProkitView>("ProkitView");
-    registerPuzzle<Stomach_Puzzle>("Stomach_Puzzle");
-    registerPuzzle<EarView>("EarView");
+    const auto scenes = builtScenes();
+    for (const auto& [name, scene] : scenes) registerScene(name, scene);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* puzzle : {"BrainView", "ProkitView", "Stomach_Puzzle", "EarView"}) {
+    for (const auto& [name, scene] : scenes) {
         for (int draw = 0; draw <= 1; ++draw) {
-            const std::string suffix = std::string("/") + puzzle + "/" + std::to_string(draw);
-            auto p = reporter.times.find("BM_Puzzle" + suffix);
+            const std::string suffix = "/" + name + "/" + std::to_string(draw);
+            auto p = reporter.times.find("BM_Scene" + suffix);
             auto r = reporter.times.find("BM_Reference" + suffix);
             if (p == reporter.times.end() || r == reporter.times.end() || r->second <= 0) continue;
-            std::printf("%-15s %-14s puzzle / reference of the same sprites = %.2f\n", puzzle,
+            std::printf("%-18s %-14s scene / reference of the same sprites = %.2f\n", name.c_str(),
                         draw ? "update + draw" : "update only", p->second / r->second);
         }
     }
