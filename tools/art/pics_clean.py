@@ -53,7 +53,7 @@ def red_bandaid(shiny):
 
 add("Zuli_RedInjury_Bandaids1.png", *BANDAID1, red_bandaid(False))
 add("Zuli_RedInjury_Bandaids2.png", *BANDAID1, red_bandaid(True))
-body(LEG, "Zuli_RedInjury_Bandaids1", polygons=[SH.box_poly(0, 0, 276, 86)], friction=0.6, density=1.0,
+body(LEG, "Zuli_RedInjury_Bandaids1", polygons=[SH.stadium_poly(0, 0, 280, 90)], friction=0.6, density=1.0,
      restitution=0.1)
 
 add("Zuli_RedInjury_cotton.png", 100, 80, lambda: F.cotton(50, 40, 92, 70))
@@ -108,7 +108,7 @@ for _k in (1, 2, 3):
     (_w, _h), _ = LEG_BANDAIDS[_k]
     add("Zuli_Leg_Bandaid_Shadow_%d.png" % _k, _w + 10, _h + 10, leg_bandaid(_k, True))
     add("Zuli_Leg_Bandaid_%d.png" % _k, _w + 10, _h + 10, leg_bandaid(_k, False))
-    body(LEG, "Zuli_Leg_Bandaid_%d" % _k, polygons=[SH.box_poly(0, 0, _w, _h)], friction=0.6, density=1.0,
+    body(LEG, "Zuli_Leg_Bandaid_%d" % _k, polygons=[SH.stadium_poly(0, 0, _w, _h)], friction=0.6, density=1.0,
          restitution=0.1)
 
 # ------------------------------------------------------------ pimple and syringe

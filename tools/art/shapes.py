@@ -155,6 +155,19 @@ def box_poly(cx, cy, w, h, angle_deg=0.0):
     return pts
 
 
+def stadium_poly(cx, cy, w, h):
+    """A capsule (a rectangle with half-round ends across its short side) as one convex
+    octagon: the long sides exact, each round end cut at +-90 and +-30 degrees."""
+    if w < h:
+        # the tall capsule is the wide one mirrored about the diagonal (order reversed: CCW)
+        return [(cx + y, cy + x) for x, y in reversed(stadium_poly(0, 0, h, w))]
+    r = h / 2.0
+    e = w / 2.0 - r
+    k = r * math.cos(math.radians(30))
+    return [(cx - e, cy - r), (cx + e, cy - r), (cx + e + k, cy - r / 2), (cx + e + k, cy + r / 2),
+            (cx + e, cy + r), (cx - e, cy + r), (cx - e - k, cy + r / 2), (cx - e - k, cy - r / 2)]
+
+
 def segment_quad(p, q, thick):
     """A thick segment from p to q as a convex quad (both ends square)."""
     dx, dy = q[0] - p[0], q[1] - p[1]
