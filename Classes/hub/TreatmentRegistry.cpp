@@ -12,6 +12,7 @@
 #include "treatments/NoseView.h"
 #include "treatments/ProkitView.h"
 #include "treatments/RedEyeView.h"
+#include "treatments/RedInjuryView.h"
 #include "treatments/Stomach_Puzzle.h"
 
 #include <utility>
@@ -41,7 +42,7 @@ Slot gScenes[kSpots + 1] = {
     {"FaceView", nullptr},  // 9
     {"Stomach_HeartView", nullptr},  // 10
     {"LegPlasterView", &LegPlasterView::scene},  // 11
-    {"RedInjuryView", nullptr},  // 12
+    {"RedInjuryView", &RedInjuryView::scene},  // 12
     {"HairViewGerms", &HairViewGerms::scene},  // 13
     {"InjectionView", nullptr},  // 14
     {"MouthGermView", &MouthGermView::scene},  // 15

@@ -1,0 +1,54 @@
+#include "treatments/CleaningScene.h"
+
+#include "treatments/PuzzleSupport.h"
+
+#include "kit/PhysicsWorld.h"
+
+#include "engine/render/Sprite.h"
+
+bool CleaningScene::initCleaning(const char* className) {
+    if (!initPhysicsTreatment(className)) return false;
+    setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound, true});
+    return true;
+}
+
+b2Body* CleaningScene::addPiece(const std::string& picture, const std::string& bodyName, float x, float y, int tag,
+                                Scale scale, const b2BodyDef& overrides) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    if (scale == Scale::Uniform) {
+        sprite->setScale(puzzles::uniformScale());
+    } else {
+        const eng::Vec2 s = puzzles::perAxisScale();
+        sprite->setScale(s.x, s.y);
+    }
+    sprite->setPosition(x, y);
+    sprite->setTag(tag);
+    addChild(sprite, kPieceZ);
+    return createPieceBody(sprite, x, y, kShapeFile, bodyName, overrides);
+}
+
+bool CleaningScene::finishDrag() {
+    if (!drag().isDragging() || !drag().joint()) return false;
+    endDrag();
+    onDragFinished();
+    return true;
+}
+
+eng::Node* CleaningScene::takeOutOfWorld(b2Body* body) {
+    eng::Node* piece = physics::spriteOf(body);
+    endDrag();
+    world()->DestroyBody(body);
+    return piece;
+}
+
+void CleaningScene::touchesBegan(const eng::TouchList& touches) {
+    // A second finger ends the running drag the way lifting the first one would.
+    if (!touches.empty()) finishDrag();
+    PhysicsTreatmentScene::touchesBegan(touches);
+}
+
+void CleaningScene::touchesEnded(const eng::TouchList& touches) {
+    const bool wasDragging = drag().isDragging() && drag().joint();
+    PhysicsTreatmentScene::touchesEnded(touches);
+    if (wasDragging) onDragFinished();
+}

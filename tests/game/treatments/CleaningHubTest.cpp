@@ -1,0 +1,94 @@
+// The cleaning and bandaging scenes opened from their hub spots on a phone (layer squeezed,
+// layout offset set), played to the end the way a child does, and the spot ticked.
+
+#include "CleaningDriver.h"
+#include "GameBoot.h"
+#include "PuzzleDriver.h"
+
+#include "treatments/RedInjuryView.h"
+
+#include "kit/LevelCompleted.h"
+
+#include "frame/GameGlobals.h"
+#include "frame/SettingsKeys.h"
+#include "hub/LevelScreen.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/services/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool hasPopup(const eng::Node* layer) {
+    for (const eng::Node* child : layer->getChildren()) {
+        if (dynamic_cast<const LevelCompleted*>(child)) return true;
+    }
+    return false;
+}
+
+template <class Scene>
+Scene* openSpot(GameBoot& game, int walks, int number, const char* className) {
+    game.playToHub();
+    for (int walk = 0; walk < walks; ++walk) game.walkDoctor();
+    EXPECT_TRUE(game.tapSpot(number));
+    game.harness().advance(2.2);
+    EXPECT_EQ(game.harness().sceneNames(), (std::vector<std::string>{"LevelScreen", className}));
+    return runningLayer<Scene>(game.harness());
+}
+
+// Waits for the popup (the key unwritten until then), taps it, and checks spot `number` ticked.
+void finishAtTheHub(GameBoot& game, const eng::Node* scene, int number, const char* key) {
+    eng::Harness& h = game.harness();
+    for (int frames = 0; frames < 400 && !hasPopup(scene); ++frames) {
+        ASSERT_FALSE(eng::SettingsStore::instance().getBool(key));
+        h.step();
+    }
+    ASSERT_TRUE(hasPopup(scene));
+    EXPECT_TRUE(eng::SettingsStore::instance().getBool(key));
+    h.tap(384, 512);
+    h.advance(0.8);
+    ASSERT_EQ(h.sceneNames(), std::vector<std::string>{"LevelScreen"});
+    const TreatmentSpots::Area& area = TreatmentSpots::area(SelectedLevel);
+    bool ticked = false;
+    for (int k = 0; k < TreatmentSpots::kCircles; ++k) {
+        if (area[static_cast<size_t>(k)].number == number) {
+            ticked = game.hub()->spots().circle(k)->pictureName() == TreatmentSpots::kTickPicture;
+        }
+    }
+    EXPECT_TRUE(ticked);
+}
+
+TEST(CleaningHub, RedInjuryViewFromSpotTwelveToTheTick) {
+    GameBoot game({{keys::ToolInApp1, true}});
+    RedInjuryView* view = openSpot<RedInjuryView>(game, 3, 12, "RedInjuryView");
+    ASSERT_NE(view, nullptr);
+    eng::Harness& h = game.harness();
+    h.advance(4.0);
+    CleaningDriver finger(h, view);
+    eng::Node* cotton = view->getChildByTag(RedInjuryView::kCottonTag);
+    const eng::Vec2 scrape = view->scrape()->getPosition();
+    finger.down(cotton->getPosition());
+    ASSERT_TRUE(view->drag().isDragging());
+    finger.slide(cotton->getPosition(), scrape, 30);
+    finger.rub(scrape, 400, [&] { return view->isCleaned(); });
+    ASSERT_TRUE(view->isCleaned());
+    finger.up(scrape);
+    h.advance(2.5);
+
+    eng::Node* bandaid = view->getChildByTag(RedInjuryView::kBandaidTag);
+    ASSERT_NE(bandaid, nullptr);
+    const eng::Vec2 from = bandaid->getPosition();
+    finger.down(from);
+    ASSERT_TRUE(view->drag().isDragging());
+    const eng::Vec2 wound(460, 722);
+    for (int i = 1; i <= 60 && !view->isFinished(); ++i) finger.move(from + (wound - from) * (i / 60.0f));
+    ASSERT_TRUE(view->isFinished());
+    finger.up(wound);
+    finishAtTheHub(game, view, 12, "isViewDone12");
+}
+
+}  // namespace
