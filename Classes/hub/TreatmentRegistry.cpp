@@ -7,6 +7,7 @@
 #include "treatments/HairViewGerms.h"
 #include "treatments/HandView.h"
 #include "treatments/LegPlasterView.h"
+#include "treatments/LegSergery.h"
 #include "treatments/LegViewFork.h"
 #include "treatments/MouthGermView.h"
 #include "treatments/NoseView.h"
@@ -33,7 +34,7 @@ Slot gScenes[kSpots + 1] = {
     {"", nullptr},  // 0: no treatment
     {"HandView", &HandView::scene},  // 1
     {"DentClinicView", &DentClinicView::scene},  // 2 (also 21)
-    {"LegSergery", nullptr},  // 3
+    {"LegSergery", &LegSergery::scene},  // 3
     {"BrainView", &BrainView::scene},  // 4
     {"Stomach_Puzzle", &Stomach_Puzzle::scene},  // 5
     {"VegetableView", nullptr},  // 6

@@ -13,6 +13,8 @@ class Node;
 class CleaningDriver {
 public:
     CleaningDriver(eng::Harness& harness, const eng::Node* layer) : harness_(harness), layer_(layer) {}
+    // The layer whose points the finger speaks in (a scene built after the driver).
+    void attach(const eng::Node* layer) { layer_ = layer; }
 
     void down(const eng::Vec2& at, int finger = 0);
     void move(const eng::Vec2& at, int finger = 0);

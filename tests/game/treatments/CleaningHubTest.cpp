@@ -5,6 +5,7 @@
 #include "GameBoot.h"
 #include "PuzzleDriver.h"
 
+#include "treatments/LegSergery.h"
 #include "treatments/RedInjuryView.h"
 
 #include "kit/LevelCompleted.h"
@@ -89,6 +90,45 @@ TEST(CleaningHub, RedInjuryViewFromSpotTwelveToTheTick) {
     ASSERT_TRUE(view->isFinished());
     finger.up(wound);
     finishAtTheHub(game, view, 12, "isViewDone12");
+}
+
+TEST(CleaningHub, LegSergeryFromSpotThreeToTheTick) {
+    GameBoot game;
+    LegSergery* leg = openSpot<LegSergery>(game, 1, 3, "LegSergery");
+    ASSERT_NE(leg, nullptr);
+    eng::Harness& h = game.harness();
+    h.advance(4.0);
+    CleaningDriver finger(h, leg);
+    eng::Node* cotton = leg->getChildByTag(LegSergery::kCottonTag);
+    finger.down(cotton->getPosition());
+    ASSERT_TRUE(leg->drag().isDragging());
+    eng::Vec2 at = cotton->getPosition();
+    for (int k = 1; k <= LegSergery::kInjuries; ++k) {
+        const eng::Vec2 cut = leg->injury(k)->getPosition();
+        finger.slide(at, cut, 30);
+        at = cut;
+        for (int i = 0; i < 400 && leg->injury(k)->getOpacity() != 0; ++i) h.step();
+    }
+    ASSERT_TRUE(leg->isCleaned());
+    finger.up(at);
+    h.advance(5.2);
+    PuzzleDriver pick(h, leg);
+    for (int k = 1; k <= LegSergery::kInjuries; ++k) {
+        for (int attempt = 0; attempt < 3 && leg->bodyOf(leg->getChildByTag(k)); ++attempt) {
+            eng::Node* bandaid = leg->getChildByTag(k);
+            eng::Vec2 start;
+            ASSERT_TRUE(pick.pickPoint(bandaid, &start));
+            const eng::Vec2 from = leg->convertToNodeSpace(start);
+            const eng::Vec2 goal = leg->outline(k)->getPosition() + (from - bandaid->getPosition());
+            finger.down(from);
+            finger.slide(from, goal, 40);
+            h.step(5);
+            finger.up(goal);
+        }
+        ASSERT_EQ(leg->bodyOf(leg->getChildByTag(k)), nullptr) << k;
+    }
+    ASSERT_TRUE(leg->isFinished());
+    finishAtTheHub(game, leg, 3, "isViewDone3");
 }
 
 }  // namespace
