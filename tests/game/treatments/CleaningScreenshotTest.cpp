@@ -1,0 +1,141 @@
+// Pictures of the cleaning and bandaging scenes at each stage on three surfaces (a 768 x 1024
+// tablet, a 1080 x 1920 phone, a 1536 x 2048 tablet), with the squeeze and layout offset that
+// start-up gives each, written to screenshots/cleaning/ in the test's working folder.
+
+#include "CleaningDriver.h"
+#include "PuzzleDriver.h"
+
+#include "treatments/LegSergery.h"
+#include "treatments/RedInjuryView.h"
+
+#include "frame/DeviceMetrics.h"
+#include "frame/GameGlobals.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/testing/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace {
+
+struct Surface {
+    const char* name;
+    eng::Size size;
+};
+const Surface kSurfaces[] = {{"768x1024", {768, 1024}}, {"1080x1920", {1080, 1920}}, {"1536x2048", {1536, 2048}}};
+
+void shoot(const std::string& scene, const Surface& surface, const std::string& stage) {
+    mkdir("screenshots", 0755);
+    mkdir("screenshots/cleaning", 0755);
+    const std::string path = "screenshots/cleaning/" + scene + "_" + surface.name + "_" + stage + ".png";
+    ASSERT_TRUE(eng::takeScreenshot(path));
+    struct stat info {};
+    EXPECT_TRUE(stat(path.c_str(), &info) == 0 && info.st_size > 1000) << path;
+}
+
+// The globals start-up sets for this surface on a phone build.
+void setUpMetrics(const Surface& surface) {
+    resetGameGlobals();
+    const DeviceMetrics metrics = DeviceMetrics::forSurface(surface.size.width, surface.size.height);
+    IsIphone = 1;
+    iplus = metrics.iplus;
+    extraIplus = metrics.iplus;
+    ScaleingRatio = metrics.scaleingRatio;
+}
+
+class CleaningScreenshots : public ::testing::TestWithParam<Surface> {
+protected:
+    void SetUp() override {
+        options.surface = GetParam().size;
+        setUpMetrics(GetParam());
+    }
+    eng::HarnessOptions options;
+};
+
+TEST_P(CleaningScreenshots, RedInjuryView) {
+    eng::Harness harness(options);
+    pushOverStandIn(harness, RedInjuryView::scene());
+    auto* view = runningLayer<RedInjuryView>(harness);
+    ASSERT_NE(view, nullptr);
+    harness.advance(4.0);
+    shoot("RedInjuryView", GetParam(), "1_start");
+    CleaningDriver finger(harness, view);
+    eng::Node* cotton = view->getChildByTag(RedInjuryView::kCottonTag);
+    const eng::Vec2 at = view->scrape()->getPosition();
+    finger.down(cotton->getPosition());
+    finger.slide(cotton->getPosition(), at, 30);
+    finger.rub(at, 60, [] { return false; });
+    shoot("RedInjuryView", GetParam(), "2_rubbing");
+    finger.rub(at, 400, [&] { return view->isCleaned(); });
+    finger.up(at);
+    harness.advance(2.5);
+    shoot("RedInjuryView", GetParam(), "3_bandaid");
+    eng::Node* bandaid = view->getChildByTag(RedInjuryView::kBandaidTag);
+    ASSERT_NE(bandaid, nullptr);
+    const eng::Vec2 from = bandaid->getPosition();
+    finger.down(from);
+    for (int i = 1; i <= 60 && !view->isFinished(); ++i) finger.move(from + (eng::Vec2(460, 722) - from) * (i / 60.0f));
+    finger.up({460, 722});
+    harness.advance(1.0);
+    shoot("RedInjuryView", GetParam(), "4_done");
+    harness.advance(2.2);
+    shoot("RedInjuryView", GetParam(), "5_popup");
+}
+
+TEST_P(CleaningScreenshots, LegSergery) {
+    eng::Harness harness(options);
+    pushOverStandIn(harness, LegSergery::scene());
+    auto* leg = runningLayer<LegSergery>(harness);
+    ASSERT_NE(leg, nullptr);
+    harness.advance(3.0);
+    shoot("LegSergery", GetParam(), "1_start");
+    CleaningDriver finger(harness, leg);
+    eng::Node* cotton = leg->getChildByTag(LegSergery::kCottonTag);
+    eng::Vec2 at = cotton->getPosition();
+    finger.down(at);
+    for (int k = 1; k <= LegSergery::kInjuries; ++k) {
+        const eng::Vec2 cut = leg->injury(k)->getPosition();
+        finger.slide(at, cut, 30);
+        at = cut;
+        for (int i = 0; i < 400 && leg->injury(k)->getOpacity() != 0; ++i) harness.step();
+        if (k == 1) shoot("LegSergery", GetParam(), "2_one_clean");
+    }
+    finger.up(at);
+    harness.advance(2.0);
+    shoot("LegSergery", GetParam(), "3_bandaids");
+    harness.advance(3.2);
+    PuzzleDriver pick(harness, leg);
+    for (int k = 1; k <= LegSergery::kInjuries; ++k) {
+        for (int attempt = 0; attempt < 3 && leg->bodyOf(leg->getChildByTag(k)); ++attempt) {
+            eng::Node* bandaid = leg->getChildByTag(k);
+            eng::Vec2 start;
+            ASSERT_TRUE(pick.pickPoint(bandaid, &start));
+            const eng::Vec2 from = leg->convertToNodeSpace(start);
+            const eng::Vec2 goal = leg->outline(k)->getPosition() + (from - bandaid->getPosition());
+            finger.down(from);
+            finger.slide(from, goal, 40);
+            harness.step(5);
+            finger.up(goal);
+        }
+        if (k == 1) {
+            harness.advance(1.0);
+            shoot("LegSergery", GetParam(), "4_one_on");
+        }
+    }
+    harness.advance(1.0);
+    shoot("LegSergery", GetParam(), "5_done");
+    harness.advance(2.2);
+    shoot("LegSergery", GetParam(), "6_popup");
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, CleaningScreenshots, ::testing::ValuesIn(kSurfaces),
+                         [](const ::testing::TestParamInfo<Surface>& info) {
+                             std::string n = info.param.name;
+                             return "s" + n.substr(0, n.find('x'));
+                         });
+
+}  // namespace
