@@ -133,8 +133,8 @@ TEST_P(CleaningScreenshots, LegSergery) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, CleaningScreenshots, ::testing::ValuesIn(kSurfaces),
-                         [](const ::testing::TestParamInfo<Surface>& info) {
-                             std::string n = info.param.name;
+                         [](const ::testing::TestParamInfo<Surface>& param) {
+                             std::string n = param.param.name;
                              return "s" + n.substr(0, n.find('x'));
                          });
 
