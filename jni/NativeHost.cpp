@@ -1,5 +1,6 @@
 #include "NativeHost.h"
 
+#include "JniAudioPlayer.h"
 #include "JniJavaBridge.h"
 
 #include "frame/GameApp.h"
@@ -9,7 +10,8 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Texture.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/render/gles2/Gles2Renderer.h"
 #include "engine/services/SettingsStore.h"
 
 #include <chrono>
@@ -43,6 +45,12 @@ NativeHost& NativeHost::instance() {
     return host;
 }
 
+NativeHost::NativeHost() = default;
+
+NativeHost::~NativeHost() {
+    if (eng::Director::instance().renderer() == renderer_.get()) eng::Director::instance().setRenderer(nullptr);
+}
+
 void NativeHost::configure(const std::string& assetDir, const std::string& dataDir,
                            const std::string& language) {
     assetDir_ = assetDir;
@@ -52,11 +60,13 @@ void NativeHost::configure(const std::string& assetDir, const std::string& dataD
 
 void NativeHost::init(int width, int height) {
     if (started_) {
-        reloadDrawingState();
+        reloadDrawingState(width, height);
         return;
     }
     eng::Director::instance().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     JavaBridge::setInstance(std::make_unique<JniJavaBridge>());
+    eng::AudioPlayer::setInstance(std::make_unique<JniAudioPlayer>());
+    installRenderer(width, height);
     eng::Device::setOpenURLHandler(&openThroughActivity);
     const std::string assets = assetDir_.empty() ? environmentOr("WELLBO_ASSET_DIR", "") : assetDir_;
     if (!assets.empty()) eng::FileUtils::instance().addSearchPath(assets);
@@ -73,10 +83,29 @@ void NativeHost::openStore() {
         eng::log("JNI: settings store %s could not be opened", path.c_str());
 }
 
-// The drawing context was lost and re-created: textures come back from their files and
+// The renderer draws into whatever context the Java renderer has made current; without one
+// (a host that draws nothing) the game runs undrawn.
+void NativeHost::installRenderer(int width, int height) {
+    renderer_ = eng::Gles2Renderer::create({static_cast<float>(width), static_cast<float>(height)});
+    if (!renderer_) {
+        eng::log("JNI: no OpenGL ES 2 context: nothing will be drawn");
+    }
+    eng::Director::instance().setRenderer(renderer_.get());
+}
+
+// The drawing context was lost and re-created: the renderer forgets every name of the old
+// context and makes its shader, buffers and the pictures' textures again in the new one;
 // whoever listens hears that the app is in front again. Game state stays as it is.
-void NativeHost::reloadDrawingState() {
-    eng::TextureCache::instance().reloadAll();
+void NativeHost::reloadDrawingState(int width, int height) {
+    if (!renderer_) {
+        installRenderer(width, height);
+    } else {
+        renderer_->setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
+        if (!renderer_->recreate()) {
+            eng::Director::instance().setRenderer(nullptr);
+            renderer_.reset();
+        }
+    }
     eng::NotificationCenter::instance().postNotification(kForegroundEvent);
 }
 

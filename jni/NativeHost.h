@@ -3,17 +3,25 @@
 //
 //   configure(assets, data, language)  before the first init: asset folder, writable folder for
 //                                      the settings store, device language (two letters)
-//   init(w, h)      first call: surface size, Java side, store, then GameApp start;
-//                   later calls (drawing context re-created): reload textures and post
-//                   "event_come_to_foreground"; no game code runs
-//   render()        one frame of the measured time since the last one
+//   init(w, h)      first call: surface size, Java side, sound through the Java side, the
+//                   OpenGL ES 2 renderer in the current context, store, then GameApp start;
+//                   later calls (drawing context re-created): the renderer rebuilds its shader,
+//                   buffers and every texture in the new context, then
+//                   "event_come_to_foreground" is posted; no game code runs
+//   render()        one frame of the measured time since the last one, drawn into the
+//                   current context
 //   pause/resume    GameApp background / foreground
 //   backKey, touch, accelerate   input queued for the next frame
 //
 // All on the renderer's thread, except that configure() may come from the activity before
 // the renderer starts.
 
+#include <memory>
 #include <string>
+
+namespace eng {
+class Gles2Renderer;
+}
 
 class NativeHost {
 public:
@@ -34,13 +42,19 @@ public:
     bool started() const { return started_; }
     static constexpr const char* kForegroundEvent = "event_come_to_foreground";
 
+    // The renderer drawing each frame (nullptr when no GL context was current at init).
+    eng::Gles2Renderer* renderer() const { return renderer_.get(); }
+
 private:
-    NativeHost() = default;
+    NativeHost();
+    ~NativeHost();
     void openStore();
-    void reloadDrawingState();
+    void installRenderer(int width, int height);
+    void reloadDrawingState(int width, int height);
 
     std::string assetDir_;
     std::string dataDir_;
     bool started_ = false;
     double lastFrameSeconds_ = -1;
+    std::unique_ptr<eng::Gles2Renderer> renderer_;
 };

@@ -8,7 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -73,10 +76,12 @@ std::vector<std::string> javaFiles(const fs::path& root) {
     return files;
 }
 
-// "step CALLS a,b" and "step STATE {...}" lines by step.
+// "step CALLS a,b", "step STATE {...}", "step SOUNDS a,b" and "step PIXELS ..." lines by step.
 struct Report {
     std::map<std::string, std::string> calls;
     std::map<std::string, std::string> state;
+    std::map<std::string, std::string> sounds;
+    std::map<std::string, std::string> pixels;
     bool done = false;
 };
 
@@ -92,6 +97,8 @@ Report parse(const std::string& output) {
         const std::string rest = line.substr(space + 1);
         if (rest.rfind("CALLS", 0) == 0) report.calls[step] = rest.size() > 6 ? rest.substr(6) : "";
         if (rest.rfind("STATE ", 0) == 0) report.state[step] = rest.substr(6);
+        if (rest.rfind("SOUNDS", 0) == 0) report.sounds[step] = rest.size() > 7 ? rest.substr(7) : "";
+        if (rest.rfind("PIXELS ", 0) == 0) report.pixels[step] = rest.substr(7);
     }
     return report;
 }
@@ -118,11 +125,14 @@ protected:
         const ProgramRun compiled = runProgram(javac);
         ASSERT_EQ(compiled.status, 0) << compiled.output;
     }
-    // One app process: the check program drives the library over the data folder.
-    Report runApp() {
-        const ProgramRun run = runProgram({WELLBO_JAVA, "-Xcheck:jni", "-cp", (work_ / "classes").string(),
-                                           "test.JniGameCheck", WELLBO_JNI_LIBRARY, WELLBO_TEST_ASSETS,
-                                           (work_ / "data").string()});
+    // One app process: the check program drives the library over the data folder, with a GL
+    // surface from the EGL helper when `helperLibrary` is given.
+    Report runApp(const std::string& helperLibrary = "") {
+        std::vector<std::string> argv = {WELLBO_JAVA, "-Xcheck:jni", "-cp", (work_ / "classes").string(),
+                                         "test.JniGameCheck", WELLBO_JNI_LIBRARY, WELLBO_TEST_ASSETS,
+                                         (work_ / "data").string()};
+        if (!helperLibrary.empty()) argv.push_back(helperLibrary);
+        const ProgramRun run = runProgram(argv);
         output_ = run.output;
         EXPECT_EQ(run.status, 0) << run.output;
         return parse(run.output);
@@ -185,3 +195,84 @@ TEST_F(JvmLoadsTheLibrary, MissingJavaMethodsAreSkippedWithTheirExceptionsCleare
 }
 
 }  // namespace
+
+#ifdef WELLBO_EGL_CHECK_LIBRARY
+namespace {
+
+// "ink=0.93 cells=r,g,b;..." as the share of drawn pixels and the 16 cells' mean colours.
+struct PixelSummary {
+    double ink = -1;
+    std::vector<double> cells;  // r, g, b of each cell in turn
+};
+
+PixelSummary summaryOf(const std::string& text) {
+    PixelSummary s;
+    std::sscanf(text.c_str(), "ink=%lf", &s.ink);
+    const size_t at = text.find("cells=");
+    if (at == std::string::npos) return s;
+    std::string numbers = text.substr(at + 6);
+    for (char& c : numbers)
+        if (c == ',' || c == ';') c = ' ';
+    std::istringstream in(numbers);
+    double v = 0;
+    while (in >> v) s.cells.push_back(v);
+    return s;
+}
+
+double worstCellDifference(const PixelSummary& a, const PixelSummary& b) {
+    if (a.cells.size() != b.cells.size() || a.cells.empty()) return 255;
+    double worst = 0;
+    for (size_t i = 0; i < a.cells.size(); ++i) worst = std::max(worst, std::fabs(a.cells[i] - b.cells[i]));
+    return worst;
+}
+
+std::vector<std::string> items(const std::string& joined) {
+    std::vector<std::string> out;
+    std::istringstream in(joined);
+    std::string item;
+    while (std::getline(in, item, ',')) out.push_back(item);
+    return out;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+TEST_F(JvmLoadsTheLibrary, DrawsIntoTheGlSurfaceAndPlaysThroughTheJavaSoundClass) {
+    ASSERT_NO_FATAL_FAILURE(compile(false));
+    const Report r = runApp(WELLBO_EGL_CHECK_LIBRARY);
+    ASSERT_TRUE(r.done) << output_;
+
+    // The title is drawn, not a cleared screen: sky above, the first-day bonus popup over it.
+    const PixelSummary start = summaryOf(r.pixels.at("start"));
+    EXPECT_GT(start.ink, 0.9) << r.pixels.at("start");
+    ASSERT_EQ(start.cells.size(), 48u) << r.pixels.at("start");
+    EXPECT_GT(start.cells[2], start.cells[0]) << "top-left cell: sky, more blue than red";
+    EXPECT_GT(start.cells[46], start.cells[47]) << "bottom-right cell: hills, more green than blue";
+
+    // The title's music, looping, at volume 0.3; effects at full volume (5.0 is above 1).
+    const std::vector<std::string> startSounds = items(r.sounds.at("start"));
+    EXPECT_TRUE(contains(startSounds, "playMusic:MAIN SCREEN_Background .mp3:true")) << r.sounds.at("start");
+    EXPECT_TRUE(contains(startSounds, "setMusicVolume:0.3")) << r.sounds.at("start");
+    EXPECT_TRUE(contains(startSounds, "setEffectsVolume:1.0")) << r.sounds.at("start");
+
+    // A new context after the old one went: the same picture, no sound, no game state changed.
+    const PixelSummary settled = summaryOf(r.pixels.at("settled"));
+    const PixelSummary reinit = summaryOf(r.pixels.at("reinit"));
+    EXPECT_GT(reinit.ink, 0.7) << r.pixels.at("reinit");  // the zoom report left a strip at the top
+    EXPECT_LT(worstCellDifference(settled, reinit), 6.0) << r.pixels.at("settled") << "\n" << r.pixels.at("reinit");
+    EXPECT_EQ(r.sounds.at("reinit"), "");
+    EXPECT_EQ(r.calls.at("reinit"), r.calls.at("settled"));
+    EXPECT_EQ(r.state.at("reinit"), r.state.at("settled"));
+
+    // Background and back: music and effects pause and resume through the Java side.
+    EXPECT_EQ(r.sounds.at("resume"), "pauseMusic,pauseAllEffects,resumeMusic,resumeAllEffects");
+
+    // A finger on the play button: its button sound.
+    const std::vector<std::string> tapSounds = items(r.sounds.at("tap"));
+    EXPECT_TRUE(contains(tapSounds, "playEffect:play button.mp3:false")) << r.sounds.at("tap");
+    EXPECT_FALSE(has(output_, "Exception in thread")) << output_;
+}
+
+}  // namespace
+#endif

@@ -1,0 +1,54 @@
+// The JVM test's stand-in for the app's GL surface: a small native library that makes an
+// OpenGL ES 2 context current on the calling Java thread (Mesa's surfaceless EGL with a
+// pbuffer), destroys it to imitate a lost context, and reads its pixels back.
+//
+// Java side: test.EglSurface, static native boolean create(int width, int height),
+// static native void destroy(), static native void swap(), static native byte[] readPixels()
+// (R, G, B, A, top row first).
+
+#include "engine/render/gles2/egl/EglOffscreen.h"
+
+#include <GLES2/gl2.h>
+#include <jni.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+std::unique_ptr<eng::EglOffscreen> current;
+}
+
+extern "C" {
+
+JNIEXPORT jboolean JNICALL Java_test_EglSurface_create(JNIEnv*, jclass, jint width, jint height) {
+    current.reset();
+    current = eng::EglOffscreen::create(width, height);
+    return current ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_test_EglSurface_destroy(JNIEnv*, jclass) { current.reset(); }
+
+// A pbuffer has no buffers to swap; waiting for the frame keeps the driver from queueing
+// frames without end, as a real swap would.
+JNIEXPORT void JNICALL Java_test_EglSurface_swap(JNIEnv*, jclass) {
+    if (current) glFinish();
+}
+
+JNIEXPORT jbyteArray JNICALL Java_test_EglSurface_readPixels(JNIEnv* env, jclass) {
+    if (!current) return nullptr;
+    const int w = current->width();
+    const int h = current->height();
+    const size_t row = static_cast<size_t>(w) * 4;
+    std::vector<unsigned char> bottomUp(row * static_cast<size_t>(h));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    jbyteArray result = env->NewByteArray(static_cast<jsize>(bottomUp.size()));
+    if (!result) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        env->SetByteArrayRegion(result, static_cast<jsize>(static_cast<size_t>(y) * row), static_cast<jsize>(row),
+                                reinterpret_cast<const jbyte*>(bottomUp.data() + static_cast<size_t>(h - 1 - y) * row));
+    }
+    return result;
+}
+
+}  // extern "C"
