@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "engine/platform/Platform.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -32,16 +34,10 @@ bool parseDouble(const std::string& text, double& out) {
     return true;
 }
 
-// "YYYY-MM-DD HH:MM:SS" with every field in its range.
+// "YYYY-MM-DD HH:MM:SS": exactly what the clock takes, so a run never falls back to real time.
 bool isDateTime(const std::string& text) {
-    std::tm parts{};
-    const char* end = strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &parts);
-    if (end == nullptr || *end != '\0') return false;
-    // mktime moves a day that is not in its month (30 February) on; a real date stays put.
-    std::tm normal = parts;
-    normal.tm_isdst = -1;
-    if (std::mktime(&normal) == static_cast<std::time_t>(-1)) return false;
-    return normal.tm_mday == parts.tm_mday && normal.tm_mon == parts.tm_mon;
+    std::time_t t = 0;
+    return eng::Clock::parseLocal(text, t);
 }
 
 bool parseSurface(const std::string& text, RunnerOptions& options) {

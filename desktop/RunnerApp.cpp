@@ -129,7 +129,8 @@ bool RunnerApp::setUp(std::string& error) {
         if (!window_) return false;
         director.setRenderer(&window_->renderer());
     }
-    if (!script_.empty()) player_ = std::make_unique<ScriptPlayer>(script_, *this, kFrameSeconds);
+    // A script with no command (only comments, or nothing) still ends a headless run at once.
+    if (!options_.scriptFile.empty()) player_ = std::make_unique<ScriptPlayer>(script_, *this, kFrameSeconds);
     return true;
 }
 
@@ -199,6 +200,7 @@ void RunnerApp::zoom(const std::string& text) {
 }
 
 void RunnerApp::enterBackground() {
+    background_ = true;
     if (usingGame_) {
         GameApp::instance().enterBackground();
         return;
@@ -209,6 +211,7 @@ void RunnerApp::enterBackground() {
 }
 
 void RunnerApp::enterForeground() {
+    background_ = false;
     if (usingGame_) {
         GameApp::instance().enterForeground();
         return;

@@ -41,6 +41,7 @@ public:
     void enterForeground() override;
     void shot(const std::string& name) override;
     void dump() override;
+    bool inBackground() const override { return background_; }
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
@@ -65,6 +66,7 @@ private:
     long frameLimit_ = -1;  // -1: none
     bool usingGame_ = false;
     bool quit_ = false;
+    bool background_ = false;
     int shots_ = 0;
     FILE* stateOut_ = stdout;
 };

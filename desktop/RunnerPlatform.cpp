@@ -44,7 +44,7 @@ RunnerPlatform::~RunnerPlatform() { uninstall(); }
 bool RunnerPlatform::install(const RunnerOptions& options, std::string& error) {
     installed_ = true;
     if (!installFiles(options, error)) return false;
-    installDevice(options);
+    if (!installDevice(options, error)) return false;
     if (!installStore(options, error)) return false;
     installAudio(options);
     installJavaSide();
@@ -68,7 +68,7 @@ bool RunnerPlatform::installFiles(const RunnerOptions& options, std::string& err
     return true;
 }
 
-void RunnerPlatform::installDevice(const RunnerOptions& options) {
+bool RunnerPlatform::installDevice(const RunnerOptions& options, std::string& error) {
     std::string language = options.language;
     if (language.empty()) language = options.headless ? "en" : languageFromEnvironment();
     eng::Device::setLanguage(language);
@@ -78,11 +78,14 @@ void RunnerPlatform::installDevice(const RunnerOptions& options) {
     if (now.empty() && options.headless) now = RunnerOptions::kHeadlessNow;
     if (now.empty()) {
         eng::Clock::useRealTime();
-    } else {
-        eng::Clock::setFixed(now);  // checked when the options were read
+    } else if (!eng::Clock::setFixed(now)) {
+        // The option check takes only what the clock takes; never fall back to real time.
+        error = "the clock cannot start at \"" + now + "\"";
+        return false;
     }
     uint64_t seed = options.seed ? *options.seed : options.headless ? 1 : static_cast<uint64_t>(std::time(nullptr));
     eng::Random::seed(seed);
+    return true;
 }
 
 bool RunnerPlatform::installStore(const RunnerOptions& options, std::string& error) {

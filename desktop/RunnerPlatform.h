@@ -29,7 +29,7 @@ public:
 
 private:
     bool installFiles(const RunnerOptions& options, std::string& error);
-    void installDevice(const RunnerOptions& options);
+    bool installDevice(const RunnerOptions& options, std::string& error);
     bool installStore(const RunnerOptions& options, std::string& error);
     void installAudio(const RunnerOptions& options);
     void installJavaSide();

@@ -12,4 +12,6 @@ public:
     virtual void enterForeground() = 0;
     virtual void shot(const std::string& name) = 0;
     virtual void dump() = 0;
+    // While the game is in the background it gets no touch, key or tilt, as a hidden app.
+    virtual bool inBackground() const { return false; }
 };

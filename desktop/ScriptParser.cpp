@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -111,6 +112,11 @@ bool ScriptParser::parseLine(const std::string& raw, int number, Script& script,
             error = where(number) + name + " needs a time of 0 seconds or more";
             return false;
         }
+        if (timed && command.numbers.back() > kMaxSeconds) {
+            error = where(number) + name + " lasts at most " + std::to_string(static_cast<long>(kMaxSeconds)) +
+                    " seconds (a day)";
+            return false;
+        }
     }
     script.push_back(command);
     return true;
@@ -129,6 +135,14 @@ bool ScriptParser::parse(const std::string& text, Script& script, std::string& e
 }
 
 bool ScriptParser::parseFile(const std::string& path, Script& script, std::string& error) {
+    // A folder opens as a stream too, and then reads as empty: only a file is a script.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = "script: \"" + path + "\" is " +
+                (std::filesystem::is_directory(status) ? "a folder" : "not a regular file") + ", not a script file";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "script: cannot read \"" + path + "\"";

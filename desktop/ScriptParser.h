@@ -17,6 +17,8 @@ public:
     static bool parseFile(const std::string& path, Script& script, std::string& error);
     // The exit code of a run stopped by a bad script.
     static constexpr int kBadScriptExitCode = 2;
+    // The longest a wait or a drag may last: a day. Longer would overflow the frame count.
+    static constexpr double kMaxSeconds = 86400;
 
 private:
     static bool parseLine(const std::string& line, int number, Script& script, std::string& error);

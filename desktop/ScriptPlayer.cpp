@@ -4,6 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,15 @@ int ScriptPlayer::currentLine() const { return finished() ? 0 : script_[index_].
 
 long ScriptPlayer::framesFor(double seconds) const { return std::lround(seconds / interval_); }
 
+// The frames an input command takes, without its input.
+bool ScriptPlayer::stepFrames(const ScriptCommand& c) const {
+    switch (c.kind) {
+    case Kind::Tap: return step_ <= 1;
+    case Kind::Drag: return step_ <= std::max(1L, framesFor(c.numbers[4])) + 1;
+    default: return step_ == 0;
+    }
+}
+
 void ScriptPlayer::finishCommand() {
     ++index_;
     step_ = 0;
@@ -48,7 +58,28 @@ ScriptPlayer::Next ScriptPlayer::nextFrame() {
     return Next::Finished;
 }
 
+bool ScriptPlayer::isInput(const ScriptCommand& c) {
+    switch (c.kind) {
+    case Kind::Tap:
+    case Kind::Down:
+    case Kind::Move:
+    case Kind::Up:
+    case Kind::Drag:
+    case Kind::Back:
+    case Kind::Tilt:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ScriptPlayer::stepCommand(const ScriptCommand& c) {
+    // Input meant for a hidden game is not queued for its return: the command takes its frames
+    // and delivers nothing.
+    if (isInput(c) && host_.inBackground()) {
+        if (step_ == 0) eng::log("script:%d: the game is in the background; the input is not delivered", c.line);
+        return stepFrames(c);
+    }
     eng::Director& director = eng::Director::instance();
     const auto& n = c.numbers;
     switch (c.kind) {

@@ -5,7 +5,8 @@
 // should run. Input commands take frames as a finger would: tap = down, a frame, up, a frame;
 // down/move/up/back/tilt/zoom = one frame each; drag = down, one move per frame for S seconds,
 // up; wait S = S seconds of frames. Timings use the nominal frame interval, so a headless run
-// (fixed 1/60 s) always takes the same frames.
+// (fixed 1/60 s) always takes the same frames. While the host is in the background, input
+// commands take their frames but deliver nothing.
 
 #include "ScriptCommand.h"
 
@@ -28,6 +29,8 @@ private:
     // Queues this step of the current command; false once the command is complete.
     bool stepCommand(const ScriptCommand& command);
     long framesFor(double seconds) const;
+    bool stepFrames(const ScriptCommand& command) const;
+    static bool isInput(const ScriptCommand& command);
     void finishCommand();
 
     Script script_;

@@ -26,9 +26,11 @@ bool TraceWriter::open(const std::string& target, std::string& error) {
 
 void TraceWriter::write(const std::string& line) {
     if (!file_) return;
-    // One write per line, so lines from different threads never interleave.
+    // One write per line, so lines from different threads never interleave, and each line
+    // handed on at once, so a run that is killed leaves its trace whole up to its last event.
     std::string text = line + "\n";
     std::fwrite(text.data(), 1, text.size(), file_);
+    std::fflush(file_);
 }
 
 void TraceWriter::close() {

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -328,12 +329,26 @@ void Director::queueTouch(int phase, int id, const Vec2& designPoint) {
         log("queueTouch: unknown phase %d ignored", phase);
         return;
     }
+    if (!std::isfinite(designPoint.x) || !std::isfinite(designPoint.y)) {
+        log("queueTouch: a touch at a point that is not a number ignored");
+        return;
+    }
     InputEvent event;
     event.kind = InputEvent::Kind::Touch;
     event.phase = static_cast<TouchPhase>(phase);
     event.id = id;
-    event.point = designPoint;
+    event.point = clampToReach(designPoint);
     impl_->queue.push_back(event);
+}
+
+// A finger never lands far off the screen: points beyond one screen's width or height past an
+// edge are pulled in to that bound, so what follows a finger (a mouse joint, a drag) stays in
+// sensible, finite numbers.
+Vec2 Director::clampToReach(const Vec2& designPoint) const {
+    const Size win = getWinSize();
+    const Vec2 origin = getVisibleOrigin();
+    return Vec2(std::clamp(designPoint.x, origin.x - win.width, origin.x + 2 * win.width),
+                std::clamp(designPoint.y, origin.y - win.height, origin.y + 2 * win.height));
 }
 
 void Director::queueBackKey() {
@@ -343,9 +358,16 @@ void Director::queueBackKey() {
 }
 
 void Director::queueAcceleration(const Acceleration& acceleration) {
+    if (!std::isfinite(acceleration.x) || !std::isfinite(acceleration.y) || !std::isfinite(acceleration.z)) {
+        log("queueAcceleration: a reading that is not a number ignored");
+        return;
+    }
     InputEvent event;
     event.kind = InputEvent::Kind::Accel;
     event.acceleration = acceleration;
+    for (double* axis : {&event.acceleration.x, &event.acceleration.y, &event.acceleration.z}) {
+        *axis = std::clamp(*axis, -kMaxAcceleration, kMaxAcceleration);
+    }
     impl_->queue.push_back(event);
 }
 

@@ -78,9 +78,15 @@ public:
     void addFrameStartHook(std::function<void()> hook);
 
     // --- input (queued, delivered at the next frame's start) --------------------------------
+    // A point that is not a number is dropped (with a log line); one far off the screen is
+    // pulled in to one screen's size past the edge (clampToReach).
     void queueTouch(int phase /* TouchPhase */, int id, const Vec2& designPoint);
     void queueBackKey();
+    // Readings that are not numbers are dropped; each axis is held to a phone sensor's range
+    // (kMaxAcceleration g).
     void queueAcceleration(const Acceleration& acceleration);
+    Vec2 clampToReach(const Vec2& designPoint) const;
+    static constexpr double kMaxAcceleration = 16.0;
 
     // --- subsystems -------------------------------------------------------------------------
     Scheduler& scheduler();

@@ -37,15 +37,19 @@ std::tm Clock::localNow() {
     return local;
 }
 
-bool Clock::setFixed(const std::string& localDateTime) {
+bool Clock::parseLocal(const std::string& localDateTime, std::time_t& out) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+    // Digits only: sscanf's %d alone would also take signs and leading blanks.
+    static const char kShape[] = "dddd-dd-dd dd:dd:dd";
+    if (localDateTime.size() != sizeof kShape - 1) return false;
+    for (size_t i = 0; i < localDateTime.size(); ++i) {
+        const bool digit = localDateTime[i] >= '0' && localDateTime[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : localDateTime[i] != kShape[i]) return false;
+    }
     const int got = std::sscanf(localDateTime.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &year, &month, &day, &hour,
                                 &minute, &second, &used);
-    const bool fits = got == 6 && used == static_cast<int>(localDateTime.size()) && month >= 1 && month <= 12 &&
-                      day >= 1 && day <= 31 && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 &&
-                      second >= 0 && second <= 60 && year >= 1970;
-    if (!fits) {
-        log("Clock: \"%s\" is not a date-time YYYY-MM-DD HH:MM:SS", localDateTime.c_str());
+    if (got != 6 || used != static_cast<int>(localDateTime.size())) return false;
+    if (year < 1970 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) {
         return false;
     }
     std::tm local{};
@@ -56,9 +60,20 @@ bool Clock::setFixed(const std::string& localDateTime) {
     local.tm_min = minute;
     local.tm_sec = second;
     local.tm_isdst = -1;  // let the time zone decide summer time
+    const std::tm asked = local;
     const std::time_t t = std::mktime(&local);
-    if (t == static_cast<std::time_t>(-1)) {
-        log("Clock: \"%s\" is not a local time", localDateTime.c_str());
+    // mktime moves a day its month does not have (30 February) on; a real day stays put. Times
+    // before the epoch (the first hours of 1970 east of Greenwich) are out of range.
+    if (t == static_cast<std::time_t>(-1) || t < 0) return false;
+    if (local.tm_mday != asked.tm_mday || local.tm_mon != asked.tm_mon || local.tm_year != asked.tm_year) return false;
+    out = t;
+    return true;
+}
+
+bool Clock::setFixed(const std::string& localDateTime) {
+    std::time_t t = 0;
+    if (!parseLocal(localDateTime, t)) {
+        log("Clock: \"%s\" is not a date-time YYYY-MM-DD HH:MM:SS from 1970 on", localDateTime.c_str());
         return false;
     }
     setFixed(t);

@@ -52,7 +52,12 @@ class Clock {
 public:
     static std::time_t now();
     static std::tm localNow();
-    // Fixes the clock at a local date-time ("YYYY-MM-DD HH:MM:SS"); false if unparsable.
+    // Reads a local date-time "YYYY-MM-DD HH:MM:SS": a real day of its month, hours 0-23,
+    // minutes and seconds 0-59, from 1970-01-01 00:00:00 UTC up to the year 9999. The one
+    // check of that range (the runner's --now uses it too). False, out untouched, otherwise.
+    static bool parseLocal(const std::string& localDateTime, std::time_t& out);
+    // Fixes the clock at a local date-time (parseLocal); false, with a log line and the clock
+    // unchanged, if it is not one.
     static bool setFixed(const std::string& localDateTime);
     static void setFixed(std::time_t t);
     static void useRealTime();

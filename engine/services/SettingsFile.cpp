@@ -78,6 +78,8 @@ void SettingsFile::closeHandle() {
     sqlite3_close(db_);
     db_ = nullptr;
     inTransaction_ = false;
+    pending_.clear();
+    failing_ = false;
 }
 
 SettingsFile::Failure SettingsFile::tryOpen(const std::string& path, std::vector<Row>& rows,
@@ -169,39 +171,81 @@ SettingsFile::Failure SettingsFile::readRows(std::vector<Row>& rows, std::string
 
 bool SettingsFile::write(const std::string& key, bool isBool, int32_t value) {
     if (!db_) return false;
-    if (!inTransaction_) {
-        int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            log("settings store %s: cannot start writing (%s)", path_.c_str(), sqlite3_errmsg(db_));
-            return false;
-        }
-        inTransaction_ = true;
+    pending_[key] = Pending{isBool, value};
+    if (!inTransaction_) return beginAndReplay();
+    return step(key, isBool, value);
+}
+
+// Opens a transaction and writes every kept value into it: the one just set, and any a
+// rollback took out of the file.
+bool SettingsFile::beginAndReplay() {
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        lastError_ = rc;
+        if (!flushing_) reportFailure("cannot start writing", rc);
+        return false;
     }
+    inTransaction_ = true;
+    for (const auto& [key, value] : pending_) {
+        if (!step(key, value.isBool, value.value)) return false;
+    }
+    return true;
+}
+
+bool SettingsFile::step(const std::string& key, bool isBool, int32_t value) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(upsert_, 2, isBool ? kBoolType : kIntType, -1, SQLITE_STATIC);
     sqlite3_bind_int64(upsert_, 3, value);
     int rc = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    if (rc != SQLITE_DONE) {
-        log("settings store %s: cannot write %s (%s)", path_.c_str(), key.c_str(),
-            sqlite3_errmsg(db_));
-        return false;
-    }
-    return true;
+    if (rc == SQLITE_DONE) return true;
+    // A full disk rolls the whole transaction back; the kept values go in again later.
+    if (sqlite3_get_autocommit(db_)) inTransaction_ = false;
+    lastError_ = rc;
+    if (!flushing_) reportFailure(("cannot write " + key).c_str(), rc);
+    return false;
 }
 
 bool SettingsFile::commit() {
-    if (!db_ || !inTransaction_) return true;
+    if (!db_ || (pending_.empty() && !inTransaction_)) return true;
+    if (!inTransaction_) {
+        flushing_ = true;
+        const bool replayed = beginAndReplay();
+        flushing_ = false;
+        if (!replayed) {
+            reportFailure("flush failed", lastError_);
+            return false;
+        }
+    }
     int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         inTransaction_ = false;
+        pending_.clear();
+        if (failing_) log("settings store %s: flushed again, nothing is lost", path_.c_str());
+        failing_ = false;
         return true;
     }
-    log("settings store %s: flush failed (%s)", path_.c_str(), sqlite3_errmsg(db_));
     // A failed commit may have rolled the transaction back; a busy one is still open.
     if (sqlite3_get_autocommit(db_)) inTransaction_ = false;
+    reportFailure("flush failed", rc);
     return false;
+}
+
+void SettingsFile::reportFailure(const char* doing, int rc) {
+    // While the file keeps failing, one line per flush is enough: writes in between are quiet.
+    if (failing_ && std::strcmp(doing, "flush failed") != 0) return;
+    const int primary = rc & 0xff;
+    const std::string what = primary == SQLITE_FULL ? "the disk is full" : sqlite3_errmsg(db_);
+    log("settings store %s: %s (%s); %zu change(s) kept in memory, retried at the next flush", path_.c_str(), doing,
+        what.c_str(), pending_.size());
+    failing_ = true;
+}
+
+void SettingsFile::limitPages(int pages) {
+    if (!db_) return;
+    const std::string sql = "PRAGMA max_page_count=" + std::to_string(pages);
+    sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
 std::string SettingsFile::moveAside(const std::string& path) {

@@ -6,8 +6,13 @@
 // transaction survives a kill or power loss, an uncommitted one is rolled back on the next
 // open. A file that is not a database, fails its integrity check or has a foreign layout is
 // moved aside to "<path>.corrupt-<n>" and replaced by an empty one. Main thread only.
+//
+// Every write is also kept until a commit has made it durable: when SQLite rolls the
+// transaction back (the disk is full, say), the kept writes are written again at the next
+// commit, so a change is never lost while the process lives.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,10 +41,16 @@ public:
     void close();
     bool isOpen() const { return db_ != nullptr; }
 
-    // Stores one value inside the open transaction (started on demand).
+    // Stores one value inside the open transaction (started on demand). False when the file
+    // refused it; the value is kept and written again at the next commit.
     bool write(const std::string& key, bool isBool, int32_t value);
-    // Makes every write so far durable. True when nothing is left uncommitted.
+    // Makes every write so far durable (writing again the ones a rollback lost). True when
+    // nothing is left uncommitted.
     bool commit();
+    // How many writes wait for a commit that succeeds.
+    size_t uncommitted() const { return pending_.size(); }
+    // Caps the file at `pages` database pages, as a full disk would (tests).
+    void limitPages(int pages);
 
     // Renames `path` (and its journal, if any) to the first free "<path>.corrupt-<n>";
     // returns the new name, or empty when the rename failed.
@@ -55,10 +66,22 @@ private:
     Failure readRows(std::vector<Row>& rows, std::string& why);
     Failure classify(int rc, std::string& why);
     void closeHandle();
+    bool beginAndReplay();
+    bool step(const std::string& key, bool isBool, int32_t value);
+    void reportFailure(const char* doing, int rc);
+
+    struct Pending {
+        bool isBool;
+        int32_t value;
+    };
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     bool inTransaction_ = false;
+    std::map<std::string, Pending> pending_;  // written since the last good commit
+    bool failing_ = false;                    // a failure was logged since the last good commit
+    bool flushing_ = false;                   // commit() is writing the kept values again
+    int lastError_ = 0;                       // SQLite's code of the last refused statement
     std::string path_;
 };
 

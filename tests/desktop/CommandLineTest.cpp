@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "engine/platform/Platform.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,6 +72,7 @@ TEST(CommandLine, BadOptionsAreRefusedWithAReason) {
         {{"--now", "2026-02-30"}, "bad value for --now: \"2026-02-30\""},
         {{"--now", "2026-02-29 10:00:00"}, "bad value for --now: \"2026-02-29 10:00:00\""},
         {{"--now", "yesterday"}, "bad value for --now: \"yesterday\""},
+        {{"--now", "1969-12-31 23:00:00"}, "bad value for --now: \"1969-12-31 23:00:00\""},
         {{"--seed", "-1"}, "bad value for --seed: \"-1\""},
         {{"--frames", "ten"}, "bad value for --frames: \"ten\""},
         {{"--seconds", "-2"}, "bad value for --seconds: \"-2\""},
@@ -152,3 +155,23 @@ TEST(CommandLine, TemporaryDataGoesToTmpdirThenAFolderInMemory) {
 }
 
 }  // namespace
+
+// The option check and the clock take exactly the same date-times, so a run that starts never
+// falls back to the real clock.
+TEST(CommandLine, NowTakesExactlyWhatTheClockTakes) {
+    const std::pair<const char*, bool> cases[] = {
+        {"2027-03-01 10:00:00", true},  {"1970-01-02 00:00:00", true},   {"2028-02-29 12:00:00", true},
+        {"9999-12-31 23:59:59", true},  {"1969-12-31 23:00:00", false},  {"1900-01-01 00:00:00", false},
+        {"0000-01-01 00:00:00", false}, {"2027-02-29 12:00:00", false},  {"2027-04-31 12:00:00", false},
+        {"2027-01-01 24:00:00", false}, {"2027-01-01 10:60:00", false},  {"2027-01-01 10:00:60", false},
+        {" 2027-01-01 10:00:00", false}, {"+2027-01-01 10:00:00", false}, {"2027-1-01 10:00:00", false},
+        {"2027-01-01 10:00:00 ", false}, {"2027-01-01T10:00:00", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        RunnerOptions options;
+        std::string error;
+        EXPECT_EQ(CommandLine::parse({"--now", c.first}, options, error), c.second) << c.first;
+        std::time_t t = 0;
+        EXPECT_EQ(eng::Clock::parseLocal(c.first, t), c.second) << c.first;
+    }
+}

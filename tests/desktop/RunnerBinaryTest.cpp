@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -201,4 +203,65 @@ TEST_F(RunnerBinaryTest, OpenPutsANewHubInPlaceOfTheTitleAndPushesTheTreatmentWr
                                                 "\"op\":\"replace\",\"layer\":\"LevelScreen\"}",
                                                 "\"op\":\"push\",\"layer\":\"Stomach_Puzzle\"}"}));
     EXPECT_NE(run.out.find("\"scenes\":[\"LevelScreen\",\"Stomach_Puzzle\"]"), std::string::npos) << run.out;
+}
+
+// A headless run ends with its script, also when the script has no command at all.
+TEST_F(RunnerBinaryTest, AScriptWithNoCommandEndsTheRunAndAFolderIsRefused) {
+    for (const char* script : {"", "# only a comment\n\n   # and another\n"}) {
+        ProcessResult run = headless(script, "empty.trace", {"--dump-state"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("\"scenes\":[\"HelloWorld\"]"), std::string::npos) << run.out;
+    }
+    ProcessResult folder = runProcess({kWellbo, "--headless", "--temp-data", "--script", dir_.path()});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_EQ(folder.err, "script: \"" + dir_.path() + "\" is a folder, not a script file\n");
+}
+
+// A drag to a point far off the screen keeps the pieces' positions finite numbers near it.
+TEST_F(RunnerBinaryTest, ADragFarOffTheScreenLeavesThePhysicsFinite) {
+    ProcessResult run = headless("wait 2.2\ndrag 130 319 1e9 5e37 0.5\nwait 1\ndump\n", "far.trace",
+                                 {"--open", "EarView", "--seed", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string dump;
+    for (const std::string& line : lines(dir_.read("far.trace"))) {
+        if (line.find("\"ev\":\"dump\"") != std::string::npos) dump = line;
+    }
+    ASSERT_NE(dump.find("\"class\":\"EarView\""), std::string::npos);
+    // Every "world" point of the scene: finite and within a few screens of it.
+    size_t at = 0;
+    int points = 0;
+    while ((at = dump.find("\"world\":[", at)) != std::string::npos) {
+        at += 9;
+        char* end = nullptr;
+        const double x = std::strtod(dump.c_str() + at, &end);
+        const double y = std::strtod(end + 1, nullptr);
+        if (x == 1000000.0) continue;  // parked off stage on purpose
+        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::abs(x) < 1e5 && std::abs(y) < 1e5)
+            << dump.substr(at, 40);
+        ++points;
+    }
+    EXPECT_GT(points, 5);
+    EXPECT_EQ(dump.find("nan"), std::string::npos);
+}
+
+// Input sent while the game is in the background is not delivered, then or on its return.
+TEST_F(RunnerBinaryTest, InputWhileInTheBackgroundIsNotDelivered) {
+    ProcessResult quiet = headless("wait 2\nbackground\nwait 0.0833333\nforeground\nwait 2\n", "quiet.trace", {"--dump-state"});
+    ProcessResult pressed = headless("wait 2\nbackground\nback\nback\ntap 384 300\ntilt 0.5 0.5 0\nforeground\nwait 2\n",
+                                     "pressed.trace", {"--dump-state"});
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+    ASSERT_EQ(pressed.exitCode, 0) << pressed.err;
+    EXPECT_EQ(pressed.out, quiet.out);
+    // The same trace but for the lines saying what was not delivered (both runs 5 frames hidden).
+    std::vector<std::string> kept;
+    int refused = 0;
+    for (const std::string& line : lines(dir_.read("pressed.trace"))) {
+        if (line.find("the game is in the background; the input is not delivered") != std::string::npos) {
+            ++refused;
+        } else {
+            kept.push_back(line);
+        }
+    }
+    EXPECT_EQ(refused, 4);
+    EXPECT_EQ(kept, lines(dir_.read("quiet.trace")));
 }

@@ -95,3 +95,37 @@ TEST(ScriptParser, EmptyAndCommentOnlyScriptsAreEmpty) {
 }
 
 }  // namespace
+
+TEST(ScriptParser, AFolderOrADeviceIsNotAScript) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp", "script: \"/tmp\" is a folder, not a script file"},
+        {"/dev/null", "script: \"/dev/null\" is not a regular file, not a script file"},
+    };
+    for (const auto& c : cases) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(ScriptParser::parseFile(c.first, script, error)) << c.first;
+        EXPECT_EQ(error, c.second);
+    }
+}
+
+TEST(ScriptParser, WaitsAndDragsLastAtMostADayAndNumbersMustBeFinite) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"wait 1e300", "script:1: wait lasts at most 86400 seconds (a day)"},
+        {"wait 86400.5", "script:1: wait lasts at most 86400 seconds (a day)"},
+        {"drag 1 2 3 4 1e9", "script:1: drag lasts at most 86400 seconds (a day)"},
+        {"wait inf", "script:1: \"inf\" is not a number"},
+        {"tap nan 3", "script:1: \"nan\" is not a number"},
+        {"drag 130 319 1e400 5 0.5", "script:1: \"1e400\" is not a number"},
+        {"tilt 0 -infinity 0", "script:1: \"-infinity\" is not a number"},
+    };
+    for (const auto& c : bad) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(ScriptParser::parse(c.first, script, error)) << c.first;
+        EXPECT_EQ(error, c.second);
+    }
+    Script script;
+    std::string error;
+    EXPECT_TRUE(ScriptParser::parse("wait 86400\ndrag 130 319 1e9 5e37 0.5\n", script, error)) << error;
+}
