@@ -14,6 +14,7 @@ BootedGame::BootedGame(const BootOptions& options, bool startNow) {
     h.surface = options.surface;
     h.now = options.now;
     h.language = options.language;
+    h.seed = options.seed;
     h.storePath = options.storePath;
     h.designSize = false;  // GameApp fixes the design size itself
     harness_ = std::make_unique<eng::Harness>(h);

@@ -7,6 +7,7 @@
 
 #include "engine/testing/Harness.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@ struct BootOptions {
     eng::Size surface{1080, 1920};  // iplus 131, ScaleingRatio 0.8
     std::string now = "2026-03-10 10:00:00";
     std::string language = "en";
+    uint64_t seed = 1;      // the harness's random source
     std::string storePath;  // empty: a fresh store
     // Settings written before the start (the Java side's keys, an earlier run's coins).
     std::vector<std::pair<std::string, int>> ints;
