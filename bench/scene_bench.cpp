@@ -9,7 +9,7 @@
 
 #include "hub/TreatmentRegistry.h"
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "kit/TreatmentScene.h"
 #include "kit/PhysicsWorld.h"
 
 #include "frame/GameGlobals.h"
@@ -129,9 +129,10 @@ void BM_Scene(benchmark::State& state, const std::string& name, SceneFactory sce
         }
         director.stepFrame(kFrame);
     }
-    auto* physical = dynamic_cast<PhysicsTreatmentScene*>(director.getRunningScene()->mainLayer());
+    auto* physical = dynamic_cast<TreatmentScene*>(director.getRunningScene()->mainLayer());
     state.counters["sprites"] = static_cast<double>(sprites);
-    state.counters["bodies"] = physical && physical->world() ? physics::bodyCount(*physical->world()) : 0;
+    state.counters["bodies"] =
+        physical && physical->physics() && physical->physics()->world() ? physics::bodyCount(*physical->physics()->world()) : 0;
 }
 
 void BM_Reference(benchmark::State& state, const std::string& name, SceneFactory scene, bool draw) {

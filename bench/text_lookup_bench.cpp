@@ -1,7 +1,7 @@
 // Cost of one localised word lookup (the text table is read and parsed on every call) beside
 // the cost of one title-screen frame, to judge whether lookups could ever show in a frame.
 
-#include "frame/GameApp.h"
+#include "app/GameApp.h"
 #include "frame/OrbMultiLanguageString.h"
 #include "frame/RecordingJavaBridge.h"
 

@@ -19,7 +19,7 @@
 #include "engine/render/sdl/HeadlessRenderer.h"
 #include "engine/render/sdl/WindowRenderer.h"
 #include "engine/services/HttpClient.h"
-#include "frame/GameApp.h"
+#include "app/GameApp.h"
 #include "frame/ZoomCallback.h"
 #include "hub/ScreenOpener.h"
 #include "hub/TreatmentRegistry.h"

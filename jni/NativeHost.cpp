@@ -3,7 +3,7 @@
 #include "JniAudioPlayer.h"
 #include "JniJavaBridge.h"
 
-#include "frame/GameApp.h"
+#include "app/GameApp.h"
 #include "frame/GlobalsJson.h"
 
 #include "engine/core/Director.h"

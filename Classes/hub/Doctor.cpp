@@ -2,7 +2,7 @@
 
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"
-#include "hub/HubPopups.h"
+#include "frame/Navigation.h"
 #include "hub/LevelScreen.h"
 #include "hub/TreatmentSpots.h"
 
@@ -83,7 +83,7 @@ bool Doctor::contains(const eng::Vec2& point) const {
 
 void Doctor::onTap() {
     if (SelectedLevel != 0 && !toolsOwned()) {
-        PopupFactory shop = HubPopups::toolsShop();
+        PopupFactory shop = Navigation::screens().toolsShop;
         eng::Layer* popup = shop ? shop() : nullptr;
         if (!popup) {
             eng::log("LevelScreen: the tools shop is not there yet");

@@ -9,10 +9,10 @@
 #include "frame/JavaBridge.h"
 #include "frame/OrbMultiLanguageString.h"
 #include "frame/SettingsKeys.h"
-#include "hub/HubPopups.h"
+#include "frame/Navigation.h"
 #include "hub/LanguageSelection.h"
 #include "hub/LevelScreen.h"
-#include "hub/MiniGameBadge.h"
+#include "frame/MiniGameBadge.h"
 #include "kit/ZoomPresentation.h"
 
 #include "engine/actions/Actions.h"
@@ -253,7 +253,7 @@ void HelloWorld::slideInPopup(eng::Layer* popup, int tag) {
 }
 
 void HelloWorld::openMiniGameChooser() {
-    PopupFactory chooser = HubPopups::miniGameChooser();
+    PopupFactory chooser = Navigation::screens().miniGameChooser;
     eng::Layer* popup = chooser ? chooser() : nullptr;
     if (!popup) {
         logMissing("mini-game chooser");

@@ -6,9 +6,9 @@
 #include "frame/JavaBridge.h"
 #include "frame/SettingsKeys.h"
 #include "hub/HelloWorld.h"
-#include "hub/HubPopups.h"
+#include "frame/Navigation.h"
 #include "hub/LanguageSelection.h"
-#include "hub/MiniGameBadge.h"
+#include "frame/MiniGameBadge.h"
 #include "hub/TreatmentRegistry.h"
 #include "kit/ZoomPresentation.h"
 
@@ -299,7 +299,7 @@ void LevelScreen::openLanguageChooser() {
 }
 
 void LevelScreen::openMiniGameChooser() {
-    PopupFactory chooser = HubPopups::miniGameChooser();
+    PopupFactory chooser = Navigation::screens().miniGameChooser;
     eng::Layer* popup = chooser ? chooser() : nullptr;
     if (!popup) {
         eng::log("LevelScreen: the mini-game chooser is not there yet");

@@ -1,5 +1,6 @@
 #include "hub/TreatmentRegistry.h"
 
+#include "kit/TreatmentTable.h"
 #include "treatments/BrainView.h"
 #include "treatments/DentClinicView.h"
 #include "treatments/EarView.h"
@@ -16,68 +17,84 @@
 #include "treatments/RedInjuryView.h"
 #include "treatments/Stomach_Puzzle.h"
 
-#include <utility>
-
 namespace {
 
-// Treatment number -> class name and scene factory, 1..20 in the hub's spot order. Index 0 is
-// unused; 21 is looked up as 2. Add each treatment's include at the top and its `&Class::scene`
-// here.
-constexpr int kSpots = 20;  // numbers with a slot of their own
-
-struct Slot {
-    const char* className;
-    SceneFactory factory;
+struct Entry {
+    TreatmentKind kind;
+    SceneFactory scene;
 };
 
-Slot gScenes[kSpots + 1] = {
-    {"", nullptr},  // 0: no treatment
-    {"HandView", &HandView::scene},  // 1
-    {"DentClinicView", &DentClinicView::scene},  // 2 (also 21)
-    {"LegSergery", &LegSergery::scene},  // 3
-    {"BrainView", &BrainView::scene},  // 4
-    {"Stomach_Puzzle", &Stomach_Puzzle::scene},  // 5
-    {"VegetableView", nullptr},  // 6
-    {"StomachCandyView", nullptr},  // 7
-    {"StomachCarView", nullptr},  // 8
-    {"FaceView", nullptr},  // 9
-    {"Stomach_HeartView", nullptr},  // 10
-    {"LegPlasterView", &LegPlasterView::scene},  // 11
-    {"RedInjuryView", &RedInjuryView::scene},  // 12
-    {"HairViewGerms", &HairViewGerms::scene},  // 13
-    {"InjectionView", nullptr},  // 14
-    {"MouthGermView", &MouthGermView::scene},  // 15
-    {"LegViewFork", &LegViewFork::scene},  // 16
-    {"EarView", &EarView::scene},  // 17
-    {"GermsMagniView", &GermsMagniView::scene},  // 18
-    {"NoseView", &NoseView::scene},  // 19
-    {"RedEyeView", &RedEyeView::scene},  // 20
+// One line per treatment that is part of the game (its include goes at the top).
+const Entry kTreatments[] = {
+    {TreatmentKind::HandView, &HandView::scene},
+    {TreatmentKind::DentClinicView, &DentClinicView::scene},
+    {TreatmentKind::ProkitView, &ProkitView::scene},
+    {TreatmentKind::LegSergery, &LegSergery::scene},
+    {TreatmentKind::BrainView, &BrainView::scene},
+    {TreatmentKind::Stomach_Puzzle, &Stomach_Puzzle::scene},
+    {TreatmentKind::LegPlasterView, &LegPlasterView::scene},
+    {TreatmentKind::RedInjuryView, &RedInjuryView::scene},
+    {TreatmentKind::HairViewGerms, &HairViewGerms::scene},
+    {TreatmentKind::MouthGermView, &MouthGermView::scene},
+    {TreatmentKind::LegViewFork, &LegViewFork::scene},
+    {TreatmentKind::EarView, &EarView::scene},
+    {TreatmentKind::GermsMagniView, &GermsMagniView::scene},
+    {TreatmentKind::NoseView, &NoseView::scene},
+    {TreatmentKind::RedEyeView, &RedEyeView::scene},
 };
 
-constexpr const char* kBagClassName = "ProkitView";
-SceneFactory gBag = &ProkitView::scene;
+constexpr int kSpots = 20;  // numbers with a slot of their own (21 shares the slot of 2)
+constexpr TreatmentKind kBagKind = TreatmentKind::ProkitView;
+
+// Stand-ins the tests put in place, by slot (0: the bag). Not overridden: the list's own.
+SceneFactory gOverride[kSpots + 1] = {};
+bool gOverridden[kSpots + 1] = {};
 
 int slotOf(int number) { return number == 21 ? 2 : number; }
 
+const TreatmentInfo* rowOfSlot(int slot) {
+    return slot == TreatmentRegistry::kBag ? &TreatmentTable::row(kBagKind) : TreatmentTable::forNumber(slot);
+}
+
+SceneFactory lookUp(int slot) {
+    if (gOverridden[slot]) return gOverride[slot];
+    const TreatmentInfo* row = rowOfSlot(slot);
+    return row ? TreatmentRegistry::forKind(row->kind) : nullptr;
+}
+
+SceneFactory put(int slot, SceneFactory factory) {
+    SceneFactory before = lookUp(slot);
+    gOverride[slot] = factory;
+    gOverridden[slot] = true;
+    return before;
+}
+
 }  // namespace
+
+SceneFactory TreatmentRegistry::forKind(TreatmentKind kind) {
+    for (const Entry& entry : kTreatments) {
+        if (entry.kind == kind) return entry.scene;
+    }
+    return nullptr;
+}
 
 SceneFactory TreatmentRegistry::forNumber(int number) {
     if (number < kFirst || number > kLast) return nullptr;
-    return gScenes[slotOf(number)].factory;
+    return lookUp(slotOf(number));
 }
 
-SceneFactory TreatmentRegistry::forBag() { return gBag; }
+SceneFactory TreatmentRegistry::forBag() { return lookUp(kBag); }
 
 std::string TreatmentRegistry::classNameOf(int number) {
-    if (number == kBag) return kBagClassName;
-    if (number < kFirst || number > kLast) return {};
-    return gScenes[slotOf(number)].className;
+    if (number != kBag && (number < kFirst || number > kLast)) return {};
+    const TreatmentInfo* row = rowOfSlot(slotOf(number));
+    return row ? row->className : "";
 }
 
 int TreatmentRegistry::numberOf(const std::string& className) {
-    if (className == kBagClassName) return kBag;
+    if (className == TreatmentTable::row(kBagKind).className) return kBag;
     for (int n = kFirst; n <= kSpots; ++n) {
-        if (className == gScenes[n].className) return n;
+        if (className == classNameOf(n)) return n;
     }
     return kNone;
 }
@@ -85,15 +102,15 @@ int TreatmentRegistry::numberOf(const std::string& className) {
 std::vector<std::string> TreatmentRegistry::builtClassNames() {
     std::vector<std::string> names;
     for (int n = kFirst; n <= kSpots; ++n) {
-        if (gScenes[n].factory) names.emplace_back(gScenes[n].className);
+        if (lookUp(n)) names.push_back(classNameOf(n));
     }
-    if (gBag) names.emplace_back(kBagClassName);
+    if (forBag()) names.push_back(classNameOf(kBag));
     return names;
 }
 
 SceneFactory TreatmentRegistry::replace(int number, SceneFactory factory) {
     if (number < kFirst || number > kLast) return nullptr;
-    return std::exchange(gScenes[slotOf(number)].factory, factory);
+    return put(slotOf(number), factory);
 }
 
-SceneFactory TreatmentRegistry::replaceBag(SceneFactory factory) { return std::exchange(gBag, factory); }
+SceneFactory TreatmentRegistry::replaceBag(SceneFactory factory) { return put(kBag, factory); }

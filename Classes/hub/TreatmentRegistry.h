@@ -1,21 +1,16 @@
 #pragma once
-// Which scene each treatment spot of the hub opens: treatment number 1..20 (the spot table of
-// the hub), 21 (a second way into the dentist scene, like 2) and the doctor's bag. A factory
-// builds the treatment's scene (autoreleased), like `BrainView::scene`; null while that
-// treatment is not part of the game yet, and the hub then logs that it is not there and leaves
-// the spot as it was. Every slot also carries its scene's class name, so a screen can be asked
-// for by name (the runner's --open).
-//
-// To plug a treatment in, put its scene() in the table of TreatmentRegistry.cpp.
+// Which scene each treatment spot of the hub opens. Each treatment adds ONE line to the list in
+// TreatmentRegistry.cpp: its kind and its scene() factory. The spot number it answers to and its
+// class name come from its row in kit/TreatmentTable (number 21 opens the scene of 2; the
+// doctor's bag is `ProkitView`). A number whose treatment is not in the list yet gives null; the
+// hub then logs that it is not there and leaves the spot as it was. A screen can also be asked
+// for by class name (the runner's --open).
+
+#include "frame/Navigation.h"
+#include "kit/TreatmentKind.h"
 
 #include <string>
 #include <vector>
-
-namespace eng {
-class Scene;
-}
-
-using SceneFactory = eng::Scene* (*)();
 
 class TreatmentRegistry {
 public:
@@ -28,6 +23,8 @@ public:
     static SceneFactory forNumber(int number);
     // The doctor's bag (`ProkitView`), or null.
     static SceneFactory forBag();
+    // The scene factory of a kind, or null while it is not in the list.
+    static SceneFactory forKind(TreatmentKind kind);
 
     // The class name of treatment `number` ("BrainView"; 21 gives the dentist's), the bag's for
     // kBag, or "" for other numbers.

@@ -2,9 +2,8 @@
 
 #include "frame/GameGlobals.h"
 #include "frame/JavaBridge.h"
-#include "hub/HubPopups.h"
-#include "hub/LevelScreen.h"
-#include "hub/MiniGameBadge.h"
+#include "frame/Navigation.h"
+#include "frame/MiniGameBadge.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -163,7 +162,7 @@ void SettingPanel::goToHub() {
     isFromMainScreen = 0;
     isOpenSettingPanel = false;
     scheduleOnce("SettingPanel.toHub", [](float) {
-        if (eng::Scene* hub = LevelScreen::scene()) eng::Director::instance().replaceScene(hub, 1.0f);
+        if (eng::Scene* hub = Navigation::newHub()) eng::Director::instance().replaceScene(hub, 1.0f);
     }, 0.5f);
 }
 
@@ -198,7 +197,7 @@ void SettingPanel::removeSelf(float) {
 void SettingPanel::openMiniGames(eng::Node* button) {
     bounce(button);
     JavaBridge::instance().Full_Ad_Show();
-    PopupFactory factory = HubPopups::miniGameChooser();
+    PopupFactory factory = Navigation::screens().miniGameChooser;
     eng::Layer* chooser = factory ? factory() : nullptr;
     if (!chooser) {
         eng::log("SettingPanel: the mini-game chooser is not part of the game yet");

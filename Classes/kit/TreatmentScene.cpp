@@ -8,11 +8,12 @@
 
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
-#include "hub/LevelScreen.h"
+#include "frame/Navigation.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -34,10 +35,20 @@ float uniformScale() {
 
 }  // namespace
 
-bool TreatmentScene::initTreatment(const char* className) {
+TreatmentScene::~TreatmentScene() = default;
+
+bool TreatmentScene::initTreatment(TreatmentKind kind) {
     if (!eng::Layer::init()) return false;
-    info_ = TreatmentTable::find(className);
-    return info_ != nullptr;
+    info_ = &TreatmentTable::row(kind);
+    return true;
+}
+
+bool TreatmentScene::initPhysicsTreatment(TreatmentKind kind) {
+    if (!initTreatment(kind)) return false;
+    const PhysicsSceneInfo* row = TreatmentTable::physics(kind);
+    if (!row) return false;
+    physics_ = std::make_unique<PhysicsComponent>(*this, row->settings, this);
+    return true;
 }
 
 void TreatmentScene::sendScreenView() {
@@ -67,14 +78,29 @@ void TreatmentScene::playVoiceLine(int id) {
 }
 
 void TreatmentScene::addSettingsButton() {
-    eng::Size win = winSize();
+    const eng::Size win = winSize();
     settingsButton_ = eng::MenuItemImage::create(kSettingsPicture, kSettingsPicture,
                                                  [this](eng::Node* sender) { SettingAction(sender); });
     settingsButton_->setScale(uniformScale());
     settingsButton_->setTag(kSettingsButtonTag);
-    settingsButton_->setPosition(win.width * 67.0f / 768.0f, win.height * 958.0f / 1024.0f);
+    eng::Vec2 menuAt(0, static_cast<float>(iplus));
+    switch (info_->settingsButton) {
+        case SettingsButtonPlace::TopLeft:
+            settingsButton_->setPosition(win.width * 67.0f / 768.0f, win.height * 958.0f / 1024.0f);
+            break;
+        case SettingsButtonPlace::TopMiddle:
+            settingsButton_->setPosition(win.width * 376.0f / 768.0f,
+                                         win.height * 958.0f / 1024.0f + static_cast<float>(iplus));
+            menuAt = eng::Vec2(0, 0);
+            break;
+        case SettingsButtonPlace::TopLeftSqueezed:
+            settingsButton_->setPosition(win.width * 67.0f / 768.0f, win.height * 958.0f / 1024.0f);
+            settingsButton_->setScaleY(ScaleingRatio);
+            menuAt = eng::Vec2(0, 0);
+            break;
+    }
     buttonMenu_ = eng::Menu::create(settingsButton_);
-    buttonMenu_->setPosition(0, static_cast<float>(iplus));
+    buttonMenu_->setPosition(menuAt);
     addChild(buttonMenu_, 1000);
 }
 
@@ -85,28 +111,50 @@ bool TreatmentScene::isFixedStretch() const { return IsIphone == 1 && isViewScal
 void TreatmentScene::stretchBackground(float factor) {
     if (isFixedStretch() && background_) background_->setScaleY(winSize().height / 1024.0f * factor);
 }
+void TreatmentScene::ScaleMyView(float) { ZoomPresentation::ScaleMyView(this, ZoomVariant::Title); }
 
 void TreatmentScene::startZoomPresentation(std::initializer_list<eng::Node*> alsoStretch) {
     if (!isFixedStretch()) {
         ScaleMyView_Init();
     } else {
         const float stretch = winSize().height / 1024.0f * 1.25f;
-        setScaleY(ScaleingRatio);
+        // The squeezed-button row keeps the layer at full height (its button is squeezed).
+        if (info_->settingsButton != SettingsButtonPlace::TopLeftSqueezed) setScaleY(ScaleingRatio);
         if (background_) background_->setScaleY(stretch);
         for (eng::Node* node : alsoStretch) {
             if (node) node->setScaleY(stretch);
         }
     }
-    ZoomPresentation::schedulePerFrame(this, ZoomVariant::Title);
+    if (info_->ownZoomStep) {
+        schedule(ZoomPresentation::kScheduleKey, [this](float dt) { ScaleMyView(dt); }, 0.0f);
+    } else {
+        ZoomPresentation::schedulePerFrame(this, ZoomVariant::Title);
+    }
 }
 
-void TreatmentScene::addCompletionBurst() {
+void TreatmentScene::placeBurst(const eng::Vec2& at, int z) {
     burst_ = eng::ParticleSystem::create(kBurstFile);
     if (!burst_) return;
     burst_->setScale(uniformScale());
-    burst_->setPosition(kBurstParking);
+    burst_->setPosition(at);
     burst_->stopSystem();
-    addChild(burst_, 1000);
+    addChild(burst_, z);
+}
+
+void TreatmentScene::addCompletionBurst() {
+    if (info_->burst != BurstPlace::AtPiece) {
+        eng::log("%s: no completion burst at the pieces in its row", info_->className);
+        return;
+    }
+    placeBurst(kBurstParking, kCompletionParticlesZ);
+}
+
+void TreatmentScene::addCompletionBurst(const eng::Vec2& place) {
+    if (info_->burst != BurstPlace::Fixed) {
+        eng::log("%s: no fixed completion burst in its row", info_->className);
+        return;
+    }
+    placeBurst(place, info_->burstZ);
 }
 
 void TreatmentScene::burstAt(const eng::Vec2& position) {
@@ -119,6 +167,35 @@ void TreatmentScene::showSettingsButton(bool shown) {
     // Once finished, the button stays away for good.
     if (shown && finished_) return;
     if (settingsButton_) settingsButton_->setVisible(shown);
+}
+
+void TreatmentScene::onPiecePicked(b2Body* body) {
+    if (hidesSettingsWhileDragging_) showSettingsButton(false);
+    piecePicked(body);
+}
+
+void TreatmentScene::onDragEnded() { showSettingsButton(true); }
+
+void TreatmentScene::touchesBegan(const eng::TouchList& touches) {
+    if (physics_) physics_->touchesBegan(touches);
+}
+
+void TreatmentScene::touchesMoved(const eng::TouchList& touches) {
+    if (physics_) physics_->touchesMoved(touches);
+}
+
+void TreatmentScene::touchesEnded(const eng::TouchList& touches) {
+    if (physics_) physics_->touchesEnded(touches);
+}
+
+void TreatmentScene::didAccelerate(const eng::Acceleration& acceleration) {
+    if (physics_) physics_->didAccelerate(acceleration);
+}
+
+void TreatmentScene::draw(eng::Renderer& renderer, const eng::AffineTransform& toWorld) {
+    eng::Layer::draw(renderer, toWorld);
+    // The layer draws before its children: the outlines lie under the scene's pictures.
+    if (physics_) physics_->drawDebug(renderer, toWorld);
 }
 
 void TreatmentScene::SettingAction(eng::Node* sender) {
@@ -139,7 +216,13 @@ void TreatmentScene::keyBackClicked() {
         return;
     }
     isFromMainScreen = 0;
-    if (eng::Scene* hub = LevelScreen::scene()) eng::Director::instance().replaceScene(hub, 1.0f);
+    if (eng::Scene* hub = Navigation::newHub()) eng::Director::instance().replaceScene(hub, 1.0f);
+}
+
+void TreatmentScene::writeKey() {
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    store.setBool(info_->key, true);
+    store.flush();
 }
 
 void TreatmentScene::markFinished() {
@@ -149,17 +232,13 @@ void TreatmentScene::markFinished() {
         settingsButton_->setVisible(false);
     }
     addChild(ParticleCompletion::create(), kCompletionParticlesZ);
+    if (info_->keyAtFinish) writeKey();
 }
 
 void TreatmentScene::completeTreatment() {
-    writeDoneKey();
+    if (info_->completionSound) eng::AudioPlayer::instance().playEffect(info_->completionSound, false);
+    if (!info_->keyAtFinish) writeKey();
     showCompletionPopup();
-}
-
-void TreatmentScene::writeDoneKey() {
-    eng::SettingsStore& store = eng::SettingsStore::instance();
-    store.setBool(info_->key, true);
-    store.flush();
 }
 
 void TreatmentScene::showCompletionPopup() {

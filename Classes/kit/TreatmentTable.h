@@ -1,44 +1,64 @@
 #pragma once
-// The constants of every treatment scene class, in one table: which spot opens it, the key it
-// writes when finished, its screen-view name, background, settings-panel tag, popup z-order,
-// the seconds between finishing and the popup, and whether it has the completion burst.
-// Scenes look their own row up by class name; nothing else differs in the shared frame.
+// The constants of every treatment scene class, in one table, and the physics settings of those
+// with a world. A scene finds its rows by its TreatmentKind; the frame (TreatmentScene) acts on
+// every column, so a scene's differences from the others live here and not in its code.
 
-#include <box2d/box2d.h>
+#include "kit/PhysicsComponent.h"
+#include "kit/TreatmentKind.h"
 
 #include <cstddef>
 
+// Where the settings button stands.
+enum class SettingsButtonPlace {
+    TopLeft,        // (W × 67/768, H × 958/1024) in a menu lifted by iplus
+    TopMiddle,      // (W × 376/768, H × 958/1024 + iplus) in a menu at (0, 0)
+    TopLeftSqueezed,  // top left in a menu at (0, 0), the button's y scale ScaleingRatio; on the
+                      // fixed-stretch branch the layer itself is left unsqueezed
+};
+
+// The "InjuryComplete.plist" completion burst.
+enum class BurstPlace {
+    None,
+    AtPiece,  // parked far off screen, moved to each piece that reaches its place
+    Fixed,    // at a place of the scene's own from the start (burstZ)
+};
+
 struct TreatmentInfo {
+    TreatmentKind kind;
     const char* className;
-    int number;              // treatment spot in the hub (ProkitView: the doctor's bag, 0)
+    int number;              // treatment spot in the hub (2 also opens as 21; ProkitView: the bag, 0)
     const char* key;         // "isViewDone%d" written when finished
     const char* screenName;  // screen-view hit
     const char* background;
     int panelTag;            // tag of the settings panel the scene opens
     int popupZ;              // z-order of the level-completed popup
     float completionDelay;   // seconds from finishing to the popup
-    bool burst;              // has the "InjuryComplete.plist" completion burst
+    BurstPlace burst = BurstPlace::None;
+    int burstZ = 1000;
+    SettingsButtonPlace settingsButton = SettingsButtonPlace::TopLeft;
+    bool ownZoomStep = false;        // the scene's own ScaleMyView runs every frame, not the shared one
+    bool keyAtFinish = false;        // the key is written when the scene finishes, not with the popup
+    const char* completionSound = nullptr;  // played by the completion handler
 };
 
-// Physics settings of the scenes that have a world.
+// The physics settings of a scene with a world.
 struct PhysicsSceneInfo {
+    TreatmentKind kind;
     const char* className;
-    b2Vec2 gravity;          // m/s²
-    bool debugRenderer;      // a Box2D debug renderer is attached
-    bool ownDrawingStep;     // the layer's drawing step draws the world's debug data
-    bool drags;              // pieces are dragged with the finger
-    float maxForce;          // N
-    float frequencyHz;
-    float dampingRatio;
-    float collisionDelay;    // seconds before drop checks run; 0 = none
-    int16 wallGroup;         // collision group of the walls
+    PhysicsSettings settings;
 };
 
 class TreatmentTable {
 public:
-    // The row of a class, or nullptr (with a log line) for a name that is not in the table.
+    // The row of a kind (every kind has one).
+    static const TreatmentInfo& row(TreatmentKind kind);
+    // The physics row of a kind, or nullptr (with a log line) for a scene without a world.
+    static const PhysicsSceneInfo* physics(TreatmentKind kind);
+    // The row of a class name, or nullptr (with a log line): for tools and scripts that name
+    // a treatment by its class.
     static const TreatmentInfo* find(const char* className);
-    static const PhysicsSceneInfo* findPhysics(const char* className);
+    // The row of a hub spot number (21 gives the row of 2), or nullptr.
+    static const TreatmentInfo* forNumber(int number);
 
     static const TreatmentInfo* rows();
     static size_t rowCount();

@@ -2,7 +2,7 @@
 // The static walls of a physics room as a constant table: each row gives a wall's half extents
 // and centre, every number in the unit the scene measures it in (plain points, a multiple of the
 // window size, a design length scaled to the window, or a multiple of the visible size).
-// PhysicsTreatmentScene::addWalls builds the rows in table order (the body list keeps that
+// PhysicsComponent::addWalls builds the rows in table order (the body list keeps that
 // order); the row marked ground becomes the ground body.
 
 namespace walls {

@@ -21,7 +21,7 @@ class Scene;
 class MiniGame_LevelScreen : public eng::Layer {
 public:
     static MiniGame_LevelScreen* create();
-    // The opener's factory type (HubPopups).
+    // The opener's factory type (frame/Navigation).
     static eng::Layer* createLayer() { return create(); }
     static eng::Scene* scene();
     bool init() override;

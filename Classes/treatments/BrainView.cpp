@@ -37,13 +37,13 @@ BrainView* BrainView::create() { return eng::createAutoreleased<BrainView>(); }
 eng::Scene* BrainView::scene() { return puzzles::wrapInScene(create()); }
 
 bool BrainView::init() {
-    if (!initDragPuzzle("BrainView", kRules)) return false;
+    if (!initDragPuzzle(kKind, kRules)) return false;
     sendScreenView();
     setTouchEnabled(true);
     addBackground();
     playVoiceLine(2);
-    createWorld();
-    addWalls(kWalls);
+    physics()->createWorld();
+    physics()->addWalls(kWalls);
     addPictures();
     for (int i = 1; i <= kPieces; ++i) {
         eng::Vec2 at = puzzles::design(kStarts[i - 1]);
@@ -51,9 +51,9 @@ bool BrainView::init() {
     }
     eng::AudioPlayer::instance().playEffect("BrainView_things drop.mp3", false);
     scheduleUpdate();
-    startCollisionDelay();
+    physics()->startCollisionDelay();
 
-    setDragStyle({physics::PickRule::BoundingBox, "Level_press button.mp3", true});
+    physics()->setDragStyle({physics::PickRule::BoundingBox, "Level_press button.mp3"});
     addSettingsButton();
     startZoomPresentation({characters_});
     addCompletionBurst();
@@ -72,13 +72,13 @@ b2Body* BrainView::AddBox(int index, float x, float y, int tag) { return addArtP
 void BrainView::place(b2Body* body, int i) {
     eng::Node* piece = physics::spriteOf(body);
     eng::Sprite* hole = outline(i);
-    endDrag();
+    physics()->endDrag();
     burstAt(hole->getPosition());
-    world()->DestroyBody(body);
+    physics()->destroyPiece(body);
     piece->setZOrder(1);
     glideInto(piece, hole->getPosition(), 1.0f);
     eng::AudioPlayer::instance().playEffect(kPlaceSounds[i - 1], false);
-    if (onlyWallsLeft()) finish();
+    if (physics()->piecesLeft() == 0) finish();
 }
 
 void BrainView::finish() {

@@ -7,6 +7,7 @@
 
 class BrainView : public DragPuzzleScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::BrainView;
     static BrainView* create();
     static eng::Scene* scene();
     bool init() override;

@@ -6,9 +6,9 @@
 
 #include "engine/render/Sprite.h"
 
-bool CleaningScene::initCleaning(const char* className) {
-    if (!initPhysicsTreatment(className)) return false;
-    setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound, true});
+bool CleaningScene::initCleaning(TreatmentKind kind) {
+    if (!initPhysicsTreatment(kind)) return false;
+    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound});
     return true;
 }
 
@@ -24,31 +24,30 @@ b2Body* CleaningScene::addPiece(const std::string& picture, const std::string& b
     sprite->setPosition(x, y);
     sprite->setTag(tag);
     addChild(sprite, kPieceZ);
-    return createPieceBody(sprite, x, y, kShapeFile, bodyName, overrides);
+    return physics()->addPiece(sprite, x, y, kShapeFile, bodyName, overrides);
 }
 
 bool CleaningScene::finishDrag() {
-    if (!drag().isDragging() || !drag().joint()) return false;
-    endDrag();
+    if (!physics()->drag().isDragging() || !physics()->drag().joint()) return false;
+    physics()->endDrag();
     onDragFinished();
     return true;
 }
 
 eng::Node* CleaningScene::takeOutOfWorld(b2Body* body) {
     eng::Node* piece = physics::spriteOf(body);
-    endDrag();
-    world()->DestroyBody(body);
+    physics()->destroyPiece(body);
     return piece;
 }
 
 void CleaningScene::touchesBegan(const eng::TouchList& touches) {
     // A second finger ends the running drag the way lifting the first one would.
     if (!touches.empty()) finishDrag();
-    PhysicsTreatmentScene::touchesBegan(touches);
+    TreatmentScene::touchesBegan(touches);
 }
 
 void CleaningScene::touchesEnded(const eng::TouchList& touches) {
-    const bool wasDragging = drag().isDragging() && drag().joint();
-    PhysicsTreatmentScene::touchesEnded(touches);
+    const bool wasDragging = physics()->drag().isDragging() && physics()->drag().joint();
+    TreatmentScene::touchesEnded(touches);
     if (wasDragging) onDragFinished();
 }

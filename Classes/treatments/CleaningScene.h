@@ -6,7 +6,7 @@
 // down or the scene takes the piece away, pieces from "LegBandaidViewSergery.plist", and
 // independent one-shot timers.
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "kit/TreatmentScene.h"
 #include "treatments/OneShotTimers.h"
 
 #include <string>
@@ -15,7 +15,7 @@ namespace eng {
 class Sprite;
 }
 
-class CleaningScene : public PhysicsTreatmentScene {
+class CleaningScene : public TreatmentScene {
 public:
     void touchesBegan(const eng::TouchList& touches) override;
     void touchesEnded(const eng::TouchList& touches) override;
@@ -27,13 +27,13 @@ protected:
     CleaningScene() : timers_(this) {}
 
     // initPhysicsTreatment with the scenes' drag style.
-    bool initCleaning(const char* className);
+    bool initCleaning(TreatmentKind kind);
 
     enum class Scale { Uniform, PerAxis };
     // A piece: the picture at (x, y) points with `tag` at z 5, and its dynamic body (bullet on,
     // `overrides` for the rest) from the body `bodyName` of the shape file.
     b2Body* addPiece(const std::string& picture, const std::string& bodyName, float x, float y, int tag,
-                     Scale scale, const b2BodyDef& overrides = pieceBodyDef());
+                     Scale scale, const b2BodyDef& overrides = PhysicsComponent::pieceBodyDef());
 
     // Ends a running drag as lifting the finger does, with the scene's own extras
     // (onDragFinished). True when one was running.

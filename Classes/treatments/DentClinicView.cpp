@@ -53,7 +53,7 @@ DentClinicView* DentClinicView::create() { return eng::createAutoreleased<DentCl
 eng::Scene* DentClinicView::scene() { return puzzles::wrapInScene(create()); }
 
 bool DentClinicView::init() {
-    if (!initTreatment("DentClinicView")) return false;
+    if (!initTreatment(kKind)) return false;
     sendScreenView();
     enableTouchAndBackKey();
     addBackground();
@@ -65,10 +65,8 @@ bool DentClinicView::init() {
     star_.create(this, kStarZ);
     addFoam();
     addSettingsButton();
+    // The dentist's row gives it its own per-frame zoom step (ScaleMyView): again on every report.
     startZoomPresentation();
-    // The dentist zooms with its own per-frame step: again on every report.
-    unschedule(ZoomPresentation::kScheduleKey);
-    ZoomPresentation::schedulePerFrame(this, ZoomVariant::Scene);
     return true;
 }
 
@@ -172,16 +170,11 @@ void DentClinicView::EnabledTeeth(float) {
     }
     if (stage_ != kLastStage) return;
     unschedule(&DentClinicView::EnabledTeeth);
-    // The dentist marks the treatment done now, 3 s before its popup.
-    eng::SettingsStore& store = eng::SettingsStore::instance();
-    store.setBool(info().key, true);
-    store.flush();
+    // The dentist's row marks the treatment done at once, 3 s before its popup.
     eng::AudioPlayer::instance().playEffect(kDoneSound, false);
     runCompletionSequence(&DentClinicView::LevelCompleteAnimation);
 }
 
-void DentClinicView::LevelCompleteAnimation(float) {
-    LevelCompleted* popup = LevelCompleted::create();
-    popup->setPosition(0, 0);
-    addChild(popup, info().popupZ);
-}
+void DentClinicView::LevelCompleteAnimation(float) { completeTreatment(); }
+
+void DentClinicView::ScaleMyView(float) { ZoomPresentation::ScaleMyView(this, ZoomVariant::Scene); }

@@ -17,6 +17,7 @@ class Sprite;
 
 class DentClinicView : public TreatmentScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::DentClinicView;
     static DentClinicView* create();
     static eng::Scene* scene();
     bool init() override;
@@ -24,6 +25,8 @@ public:
     // Every 0.5 s once the teeth are clean: one sparkle and line per stage, completion at 7.
     void EnabledTeeth(float dt);
     void LevelCompleteAnimation(float dt);
+    // The dentist's own per-frame zoom step: the scene zoom again on every report.
+    void ScaleMyView(float dt) override;
 
     void touchesBegan(const eng::TouchList& touches) override;
     void touchesMoved(const eng::TouchList& touches) override;

@@ -9,8 +9,8 @@
 
 #include <cstdio>
 
-bool DragPuzzleScene::initDragPuzzle(const char* className, const PuzzleRules& rules) {
-    if (!initPhysicsTreatment(className)) return false;
+bool DragPuzzleScene::initDragPuzzle(TreatmentKind kind, const PuzzleRules& rules) {
+    if (!initPhysicsTreatment(kind)) return false;
     rules_ = &rules;
     outlines_.assign(static_cast<size_t>(rules.pieces), nullptr);
     filled_.assign(static_cast<size_t>(rules.pieces), false);
@@ -31,7 +31,7 @@ b2Body* DragPuzzleScene::addArtPiece(const PieceArt& art, int index, float x, fl
     eng::Sprite* sprite = puzzles::addPiece(this, picture, {x, y}, tag, 5);
     char shape[64];
     std::snprintf(shape, sizeof shape, art.bodyName, index);
-    return createPieceBody(sprite, x, y, art.shapeFile, shape, pieceBodyDef());
+    return physics()->addPiece(sprite, x, y, art.shapeFile, shape, PhysicsComponent::pieceBodyDef());
 }
 
 void DragPuzzleScene::glideInto(eng::Node* piece, const eng::Vec2& to, float seconds) {
@@ -39,10 +39,10 @@ void DragPuzzleScene::glideInto(eng::Node* piece, const eng::Vec2& to, float sec
 }
 
 void DragPuzzleScene::update(float dt) {
-    stepAndSync(dt);
-    if (!rules_ || !isCollisionEnabled()) return;
+    physics()->stepAndSync(dt);
+    if (!rules_ || !physics()->isCollisionEnabled()) return;
     bool placedOne = false;
-    physics::forEachBody(*world(), [this, &placedOne](b2Body* body) {
+    physics::forEachBody(*physics()->world(), [this, &placedOne](b2Body* body) {
         if (isFinished() || (placedOne && rules_->onePlacementPerFrame) || !physics::spriteOf(body)) return;
         for (int i = 1; i <= rules_->pieces; ++i) {
             if (!fits(body, i)) continue;

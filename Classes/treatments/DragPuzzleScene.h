@@ -4,7 +4,7 @@
 // scene to put in. Each puzzle gives its differences as a PuzzleRules row and builds its room,
 // pictures and pieces in its own order; it says how a piece goes in (place) and when it is done.
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "kit/TreatmentScene.h"
 
 #include <vector>
 
@@ -34,7 +34,7 @@ struct PieceArt {
     const char* shapeFile;
 };
 
-class DragPuzzleScene : public PhysicsTreatmentScene {
+class DragPuzzleScene : public TreatmentScene {
 public:
     // Steps the world and moves the sprites, then, while the collision flag is set and the
     // puzzle is not finished, tries every piece that has a sprite against outlines 1 to n in
@@ -49,14 +49,14 @@ protected:
     DragPuzzleScene() = default;
 
     // initPhysicsTreatment plus room for the rules' outlines. False when the rows are missing.
-    bool initDragPuzzle(const char* className, const PuzzleRules& rules);
+    bool initDragPuzzle(TreatmentKind kind, const PuzzleRules& rules);
     void setOutline(int i, eng::Sprite* outline) { outlines_[static_cast<size_t>(i - 1)] = outline; }
     // Outline i from the picture `pattern` formed with i, scale per axis, at design point
     // at[i - 1], z 0, for every i.
     void addOutlines(const char* pattern, const eng::Vec2* at);
 
     // A piece sprite from `art` with `index` (scale per axis, at (x, y) points, `tag`, z 5) and
-    // its dynamic body, which carries the sprite.
+    // its dynamic body, which carries the sprite and counts as a piece.
     b2Body* addArtPiece(const PieceArt& art, int index, float x, float y, int tag);
     // Runs on `piece`, together, a move to `to` and a turn back to 0 degrees over `seconds`.
     static void glideInto(eng::Node* piece, const eng::Vec2& to, float seconds);

@@ -42,7 +42,7 @@ EarView* EarView::create() { return eng::createAutoreleased<EarView>(); }
 eng::Scene* EarView::scene() { return puzzles::wrapInScene(create()); }
 
 bool EarView::init() {
-    if (!initDragPuzzle("EarView", kRules)) return false;
+    if (!initDragPuzzle(kKind, kRules)) return false;
     enableTouchAndBackKey();
     sendScreenView();
     addBackground();
@@ -51,16 +51,16 @@ bool EarView::init() {
     const eng::Size win = eng::Director::instance().getWinSize();
     puzzles::addPictureAt(this, "Zuli_ear_bg.png",
                           {win.width / 2, win.height / 2 - static_cast<float>(iplus) - 10 * win.height / 1024}, 0);
-    createWorld();
-    addWalls(kRoom);
+    physics()->createWorld();
+    physics()->addWalls(kRoom);
     // The ear and its outlines sit iplus lower on phones; the floors go down with them, or
     // the lowest outline would lie inside the floor where no piece can reach it.
-    addWalls(kFloors, static_cast<float>(iplus));
+    physics()->addWalls(kFloors, static_cast<float>(iplus));
     addPieces();
     scheduleUpdate();
     setTouchEnabled(true);
 
-    setDragStyle({physics::PickRule::BoundingBox, kButtonSound, true});
+    physics()->setDragStyle({physics::PickRule::BoundingBox, kButtonSound});
     addSettingsButton();
     eng::AudioPlayer::instance().playEffect("earview_scrap drop.mp3", false);
     startZoomPresentation();
@@ -91,14 +91,14 @@ void EarView::addPieces() {
 b2Body* EarView::AddBox(int index, float x, float y) {
     char shape[64];
     std::snprintf(shape, sizeof shape, "Zuli_Earview_Object_%d_Orignal", index);
-    b2BodyDef def = pieceBodyDef();
+    b2BodyDef def = PhysicsComponent::pieceBodyDef();
     def.angularDamping = 2.0f;
-    b2Body* body = createPieceBody(nullptr, x, y, "Zuli_Doctor_Sheet.plist", shape, def);
+    b2Body* body = physics()->addPiece(nullptr, x, y, "Zuli_Doctor_Sheet.plist", shape, def);
     if (body && body->GetFixtureList()) body->GetFixtureList()->SetRestitution(0.1f);
     return body;
 }
 
-void EarView::onPiecePicked(b2Body* body) {
+void EarView::piecePicked(b2Body* body) {
     if (eng::Node* sprite = physics::spriteOf(body)) sprite->setZOrder(10);
 }
 
@@ -112,17 +112,16 @@ void EarView::place(b2Body* body, int n) {
     // invisible body would lie across the neighbouring outline and keep the next piece out.
     physics::setSprite(body, nullptr);
     body->SetEnabled(false);
+    physics()->retirePiece(body);
     glideInto(picture, outline(n)->getPosition(), 2.0f);
     char sound[32];
     std::snprintf(sound, sizeof sound, "earview_%d.mp3", n);
     eng::AudioPlayer::instance().playEffect(sound, false);
 }
 
-void EarView::onTouchEnded() {
-    if (isFinished()) return;
-    for (int n = 1; n <= kPieces; ++n) {
-        if (!isFilled(n)) return;
-    }
+void EarView::touchesEnded(const eng::TouchList& touches) {
+    DragPuzzleScene::touchesEnded(touches);
+    if (touches.empty() || isFinished() || physics()->piecesLeft() > 0) return;
     unscheduleUpdate();
     setTouchEnabled(false);
     PlayVocal::RandomAppreciation();

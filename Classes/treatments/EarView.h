@@ -8,6 +8,7 @@
 
 class EarView : public DragPuzzleScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::EarView;
     static EarView* create();
     static eng::Scene* scene();
     bool init() override;
@@ -16,6 +17,8 @@ public:
     // data (the scene links the piece's sprite).
     b2Body* AddBox(int index, float x, float y);
     void LevelCompleteAnimation(float dt);
+    // The finger lifted: with every piece in place the treatment is finished.
+    void touchesEnded(const eng::TouchList& touches) override;
 
     static constexpr int kPieces = 3;
     static constexpr int kFirstTag = 300;  // outline and piece n share tag 299 + n
@@ -26,8 +29,7 @@ protected:
     template <class T, class... Args>
     friend T* eng::createAutoreleased(Args&&... args);
 
-    void onPiecePicked(b2Body* body) override;
-    void onTouchEnded() override;
+    void piecePicked(b2Body* body) override;
 
 private:
     void addPieces();

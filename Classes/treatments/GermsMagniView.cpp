@@ -55,7 +55,7 @@ GermsMagniView* GermsMagniView::create() { return eng::createAutoreleased<GermsM
 eng::Scene* GermsMagniView::scene() { return puzzles::wrapInScene(create()); }
 
 bool GermsMagniView::init() {
-    if (!initTreatment("GermsMagniView")) return false;
+    if (!initTreatment(kKind)) return false;
     sendScreenView();
     enableTouchAndBackKey();
     addBackground();

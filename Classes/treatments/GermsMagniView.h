@@ -16,6 +16,7 @@ class Sprite;
 
 class GermsMagniView : public TreatmentScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::GermsMagniView;
     static GermsMagniView* create();
     static eng::Scene* scene();
     bool init() override;

@@ -68,7 +68,7 @@ HairViewGerms* HairViewGerms::create() { return eng::createAutoreleased<HairView
 eng::Scene* HairViewGerms::scene() { return puzzles::wrapInScene(create()); }
 
 bool HairViewGerms::init() {
-    if (!initPhysicsTreatment("HairViewGerms")) return false;
+    if (!initPhysicsTreatment(kKind)) return false;
     sendScreenView();
     enableTouchAndBackKey();
     addBackground();
@@ -79,8 +79,8 @@ bool HairViewGerms::init() {
     hair_->setPosition(win.width * 0.5f, win.height * 0.5f - static_cast<float>(iplus) - 20 * win.height / 1024);
     addChild(hair_, 0);
 
-    createWorld();
-    addWalls(kWalls);
+    physics()->createWorld();
+    physics()->addWalls(kWalls);
     addGerms();
 
     feedback_.create(this, germs::GermTapTable::find("HairViewGerms"));
@@ -128,25 +128,25 @@ b2Body* HairViewGerms::AddBox(int index, float x, float y, int tag) {
         eng::Animate::create(eng::Animation::createWithNames(wriggleFrames(), 0.2f))));
 
     std::snprintf(name, sizeof name, "Zuli_Germs%d_ani_1", index);
-    b2BodyDef def = pieceBodyDef();
+    b2BodyDef def = PhysicsComponent::pieceBodyDef();
     def.fixedRotation = true;
-    return createPieceBody(germ, x, y, kShapeFile, name, def);
+    return physics()->addPiece(germ, x, y, kShapeFile, name, def);
 }
 
-void HairViewGerms::update(float dt) { stepAndSync(dt); }
+void HairViewGerms::update(float dt) { physics()->stepAndSync(dt); }
 
 void HairViewGerms::generateRandomForce(float) {
-    if (world()) germs::kickRandomBody(*world(), germs::kHairKick);
+    if (physics()->world()) germs::kickRandomBody(*physics()->world(), germs::kHairKick);
 }
 
 void HairViewGerms::touchesBegan(const eng::TouchList& touches) {
-    if (touches.empty() || !world()) return;
+    if (touches.empty() || !physics()->world()) return;
     const eng::Vec2 point = convertToNodeSpace(touches.front()->getLocation());
-    b2Body* germ = germs::germUnder(*world(), point, germs::GermHit::FixtureOrSpriteBox);
+    b2Body* germ = germs::germUnder(*physics()->world(), point, germs::GermHit::FixtureOrSpriteBox);
     if (!germ) return;
     eng::Node* sprite = physics::spriteOf(germ);
     const eng::Vec2 at = sprite->getPosition();
-    world()->DestroyBody(germ);
+    physics()->destroyPiece(germ);
     sprite->removeFromParent();
     feedback_.germKilled(at);
 }
@@ -154,9 +154,9 @@ void HairViewGerms::touchesBegan(const eng::TouchList& touches) {
 void HairViewGerms::touchesMoved(const eng::TouchList&) {}
 
 void HairViewGerms::touchesEnded(const eng::TouchList& touches) {
-    if (touches.empty() || !world()) return;
+    if (touches.empty() || !physics()->world()) return;
     const eng::Vec2 point = convertToNodeSpace(touches.front()->getLocation());
-    if (germs::germCount(*world()) > 0 || isFinished()) {
+    if (germs::germCount(*physics()->world()) > 0 || isFinished()) {
         feedback_.fingerLifted(point);
         return;
     }

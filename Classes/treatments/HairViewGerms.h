@@ -3,12 +3,13 @@
 // upwards now and then. A tap kills the newest germ under the finger; the finger's lift after
 // the last kill finishes the treatment: a hat drops onto the head and bounces.
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "kit/TreatmentScene.h"
 
 #include "treatments/germs/GermTapFeedback.h"
 
-class HairViewGerms : public PhysicsTreatmentScene {
+class HairViewGerms : public TreatmentScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::HairViewGerms;
     static HairViewGerms* create();
     static eng::Scene* scene();
     bool init() override;

@@ -27,7 +27,7 @@ HandView* HandView::create() { return eng::createAutoreleased<HandView>(); }
 eng::Scene* HandView::scene() { return puzzles::wrapInScene(create()); }
 
 bool HandView::init() {
-    if (!initTreatment("HandView")) return false;
+    if (!initTreatment(kKind)) return false;
     sendScreenView();
     enableTouchAndBackKey();
     addBackground();

@@ -6,6 +6,7 @@
 
 class HandView : public SplinterScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::HandView;
     static HandView* create();
     static eng::Scene* scene();
     bool init() override;

@@ -29,7 +29,7 @@ LegPlasterView* LegPlasterView::create() { return eng::createAutoreleased<LegPla
 eng::Scene* LegPlasterView::scene() { return puzzles::wrapInScene(create()); }
 
 bool LegPlasterView::init() {
-    if (!initTreatment("LegPlasterView")) return false;
+    if (!initTreatment(kKind)) return false;
     sendScreenView();
     enableTouchAndBackKey();
     addBackground();

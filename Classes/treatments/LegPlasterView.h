@@ -8,6 +8,7 @@
 
 class LegPlasterView : public TreatmentScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::LegPlasterView;
     static LegPlasterView* create();
     static eng::Scene* scene();
     bool init() override;

@@ -50,13 +50,13 @@ LegSergery* LegSergery::create() { return eng::createAutoreleased<LegSergery>();
 eng::Scene* LegSergery::scene() { return puzzles::wrapInScene(create()); }
 
 bool LegSergery::init() {
-    if (!initCleaning("LegSergery")) return false;
+    if (!initCleaning(kKind)) return false;
     sendScreenView();
     enableTouchAndBackKey();
     addBackground();
     cleaned_ = false;
-    createWorld();
-    addWalls(kWalls);
+    physics()->createWorld();
+    physics()->addWalls(kWalls);
     addPictures();
     addPiece("Zuli_RedInjury_cotton.png", "Zuli_RedInjury_cotton", kCottonStart.x, kCottonStart.y, kCottonTag,
              Scale::Uniform);
@@ -98,7 +98,7 @@ b2Body* LegSergery::AddBox(int index, float x, float y, int tag) {
     return addPiece(picture, body, x, y, tag, Scale::PerAxis);
 }
 
-void LegSergery::onPiecePicked(b2Body* body) {
+void LegSergery::piecePicked(b2Body* body) {
     physics::spriteOf(body)->runAction(eng::ScaleTo::create(kGrowSeconds, kPickedScale, kPickedScale));
     // A drag that starts before the drop sound takes it back.
     timers().cancel("PlaySFX");
@@ -110,9 +110,9 @@ void LegSergery::onDragFinished() {
 }
 
 void LegSergery::update(float dt) {
-    stepAndSync(dt);
+    physics()->stepAndSync(dt);
     bool cleanedSome = false;
-    physics::forEachBody(*world(), [this, &cleanedSome](b2Body* body) {
+    physics::forEachBody(*physics()->world(), [this, &cleanedSome](b2Body* body) {
         const eng::Node* piece = physics::spriteOf(body);
         if (!piece || isFinished()) return;
         for (int k = 1; k <= kInjuries; ++k) {
@@ -123,7 +123,7 @@ void LegSergery::update(float dt) {
                     return;  // the cotton's body is gone
                 }
             }
-            if (isCollisionEnabled() && piece->getTag() == k &&
+            if (physics()->isCollisionEnabled() && piece->getTag() == k &&
                 cleaning::centreSquaresOverlap(puzzles::boxCentre(outline(k)), puzzles::boxCentre(piece),
                                                puzzles::perAxisScale())) {
                 place(body, k);
@@ -166,7 +166,7 @@ void LegSergery::dropBandaids(b2Body* cotton) {
     timers().after("PlaySFX", kDropSoundDelay, [this] { PlaySFX(); });
     PlayVocal::RandomAppreciation();
     // The bandaids can be put on only 5 s from now.
-    startCollisionDelay();
+    physics()->startCollisionDelay();
 }
 
 void LegSergery::place(b2Body* bandaid, int k) {
@@ -181,8 +181,8 @@ void LegSergery::place(b2Body* bandaid, int k) {
     piece->setZOrder(1);
     burstAt(piece->getPosition());
     if (k == 3) audio.playEffect("frog.mp3", false);
-    eng::log("%d", physics::bodyCount(*world()));
-    if (onlyWallsLeft()) {
+    eng::log("%d", physics::bodyCount(*physics()->world()));
+    if (physics()->piecesLeft() == 0) {
         finish();
     } else {
         PlayVocal::RandomAppreciation();

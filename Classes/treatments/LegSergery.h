@@ -14,6 +14,7 @@ class Sprite;
 
 class LegSergery : public CleaningScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::LegSergery;
     static LegSergery* create();
     static eng::Scene* scene();
     bool init() override;
@@ -44,7 +45,7 @@ protected:
 
 private:
     void addPictures();
-    void onPiecePicked(b2Body* body) override;
+    void piecePicked(b2Body* body) override;
     void onDragFinished() override;
     // One rubbing frame of `piece` over injury k; true when it cleaned some red.
     bool clean(const eng::Node* piece, int k);

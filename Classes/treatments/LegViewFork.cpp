@@ -36,7 +36,7 @@ LegViewFork* LegViewFork::create() { return eng::createAutoreleased<LegViewFork>
 eng::Scene* LegViewFork::scene() { return puzzles::wrapInScene(create()); }
 
 bool LegViewFork::init() {
-    if (!initTreatment("LegViewFork")) return false;
+    if (!initTreatment(kKind)) return false;
     sendScreenView();
     enableTouchAndBackKey();
     addBackground();
@@ -71,7 +71,6 @@ void LegViewFork::NailAnimation(float) {
     eng::AudioPlayer::instance().playEffect(kNailSound, false);
     if (nailStage_ == 3) PlayVocal::RandomAppreciation();
     if (nailStage_ == kNails - 1) {
-        writeDoneKey();
         setTouchEnabled(false);
         runCompletionSequence(&LegViewFork::LevelCompleteAnimation);
         unschedule(&LegViewFork::NailAnimation);
@@ -79,4 +78,4 @@ void LegViewFork::NailAnimation(float) {
     ++nailStage_;
 }
 
-void LegViewFork::LevelCompleteAnimation(float) { showCompletionPopup(); }
+void LegViewFork::LevelCompleteAnimation(float) { completeTreatment(); }

@@ -6,6 +6,7 @@
 
 class LegViewFork : public SplinterScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::LegViewFork;
     static LegViewFork* create();
     static eng::Scene* scene();
     bool init() override;

@@ -57,14 +57,14 @@ MouthGermView* MouthGermView::create() { return eng::createAutoreleased<MouthGer
 eng::Scene* MouthGermView::scene() { return puzzles::wrapInScene(create()); }
 
 bool MouthGermView::init() {
-    if (!initPhysicsTreatment("MouthGermView")) return false;
+    if (!initPhysicsTreatment(kKind)) return false;
     sendScreenView();
     enableTouchAndBackKey();
     addBackground();
 
     mouth_.addInside(this);
     mouth_.addLips(this, kLipsZ);
-    createWorld();
+    physics()->createWorld();
     addWallsAndLips();
     addGerms();
     feedback_.create(this, germs::GermTapTable::find("MouthGermView"));
@@ -79,11 +79,11 @@ bool MouthGermView::init() {
 }
 
 void MouthGermView::addWallsAndLips() {
-    addWalls(kWalls);
+    physics()->addWalls(kWalls);
     b2BodyDef def;
     def.type = b2_staticBody;
     const eng::Vec2& at = mouth_.lips()->getPosition();
-    lipsBody_ = createPieceBody(mouth_.lips(), at.x, at.y, kShapeFile, "Zuli_MouthView_lips", def);
+    lipsBody_ = physics()->createBody(mouth_.lips(), at.x, at.y, kShapeFile, "Zuli_MouthView_lips", def);
 }
 
 void MouthGermView::addGerms() {
@@ -104,9 +104,9 @@ b2Body* MouthGermView::AddBox(int index, float x, float y, int tag) {
     germ->setTag(tag);
     addChild(germ, kGermZ);
     std::snprintf(name, sizeof name, "Zuli_Mouth_Germs%d", index);
-    b2BodyDef def = pieceBodyDef();
+    b2BodyDef def = PhysicsComponent::pieceBodyDef();
     def.fixedRotation = true;
-    return createPieceBody(germ, x, y, kShapeFile, name, def);
+    return physics()->addPiece(germ, x, y, kShapeFile, name, def);
 }
 
 eng::Sprite* MouthGermView::missingTooth(int n) const {
@@ -119,14 +119,14 @@ void MouthGermView::DisabledTeeth() {
 }
 
 void MouthGermView::update(float dt) {
-    if (!world()) return;
-    physics::stepWorld(*world(), dt);
+    if (!physics()->world()) return;
+    physics::stepWorld(*physics()->world(), dt);
     syncGerms();
 }
 
 void MouthGermView::syncGerms() {
     // Only the germs move; the lips keep the place the layout gave them.
-    for (b2Body* body = world()->GetBodyList(); body; body = body->GetNext()) {
+    for (b2Body* body = physics()->world()->GetBodyList(); body; body = body->GetNext()) {
         eng::Node* sprite = physics::spriteOf(body);
         if (!sprite || body->GetType() != b2_dynamicBody) continue;
         sprite->setPosition(physics::toPoints(body->GetPosition()));
@@ -135,9 +135,9 @@ void MouthGermView::syncGerms() {
 }
 
 void MouthGermView::generateRandomForce(float) {
-    if (!world()) return;
-    germs::kickRandomBody(*world(), germs::kMouthKick);
-    if (germs::germCount(*world()) == 0) startRebuild();
+    if (!physics()->world()) return;
+    germs::kickRandomBody(*physics()->world(), germs::kMouthKick);
+    if (germs::germCount(*physics()->world()) == 0) startRebuild();
 }
 
 void MouthGermView::startRebuild() {
@@ -171,13 +171,13 @@ void MouthGermView::EnabledTeeth(float) {
 void MouthGermView::LevelCompleteAnimation(float) { completeTreatment(); }
 
 void MouthGermView::touchesBegan(const eng::TouchList& touches) {
-    if (touches.empty() || !world()) return;
+    if (touches.empty() || !physics()->world()) return;
     const eng::Vec2 point = convertToNodeSpace(touches.front()->getLocation());
-    b2Body* germ = germs::germUnder(*world(), point, germs::GermHit::SpriteBox);
+    b2Body* germ = germs::germUnder(*physics()->world(), point, germs::GermHit::SpriteBox);
     if (!germ) return;
     eng::Node* sprite = physics::spriteOf(germ);
     const eng::Vec2 at = sprite->getPosition();
-    world()->DestroyBody(germ);
+    physics()->destroyPiece(germ);
     sprite->removeFromParent();
     feedback_.germKilled(at);
 }

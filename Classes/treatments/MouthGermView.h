@@ -7,13 +7,14 @@
 // The lips are a static body: a closed ring around the whole opening, so no kick can throw a
 // germ off the screen; a ceiling wall above backs it up.
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "kit/TreatmentScene.h"
 
 #include "treatments/germs/GermTapFeedback.h"
 #include "treatments/germs/MouthLayout.h"
 
-class MouthGermView : public PhysicsTreatmentScene {
+class MouthGermView : public TreatmentScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::MouthGermView;
     static MouthGermView* create();
     static eng::Scene* scene();
     bool init() override;

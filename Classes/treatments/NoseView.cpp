@@ -37,17 +37,17 @@ NoseView* NoseView::create() { return eng::createAutoreleased<NoseView>(); }
 eng::Scene* NoseView::scene() { return puzzles::wrapInScene(create()); }
 
 bool NoseView::init() {
-    if (!initPhysicsTreatment("NoseView")) return false;
+    if (!initPhysicsTreatment(kKind)) return false;
     sendScreenView();
     enableTouchAndBackKey();
     addBackground();
     const eng::Size win = eng::Director::instance().getWinSize();
     puzzles::addPictureAt(this, "Zuli_Nose_nose.png", {win.width / 2.0f, win.height / 2.0f}, 5);
-    createWorld();
-    addWalls(kWalls);
+    physics()->createWorld();
+    physics()->addWalls(kWalls);
     addDrops();
     scheduleUpdate();
-    setDragStyle({physics::PickRule::Anywhere, nullptr, true});
+    physics()->setDragStyle({physics::PickRule::Anywhere, nullptr});
     const eng::Vec2 start = puzzles::design(kTissueStart);
     AddBox(start.x, start.y);
     scheduleOnce(&NoseView::Do_Blood_Animation_L, 2.0f);
@@ -71,10 +71,10 @@ void NoseView::addDrops() {
 
 b2Body* NoseView::AddBox(float x, float y) {
     tissue_ = puzzles::addPiece(this, "Zuli_Nose_cotton.png", {x, y}, kTissueTag, 10);
-    b2BodyDef def = pieceBodyDef();
+    b2BodyDef def = PhysicsComponent::pieceBodyDef();
     def.angularDamping = 2.0f;
     def.bullet = false;
-    b2Body* body = createPieceBody(tissue_, x, y, "TissuePaper.plist", "tissue1", def);
+    b2Body* body = physics()->addPiece(tissue_, x, y, "TissuePaper.plist", "tissue1", def);
     if (body && body->GetFixtureList()) body->GetFixtureList()->SetRestitution(0.1f);
     return body;
 }
@@ -95,7 +95,7 @@ void NoseView::Do_Blood_Animation_L(float) { bleed(leftDrop_, kLeftBleedFrom, 30
 
 void NoseView::Do_Blood_Animation_R(float) { bleed(rightDrop_, kRightBleedFrom, 50.0f); }
 
-void NoseView::onPiecePicked(b2Body*) {
+void NoseView::piecePicked(b2Body*) {
     // One rubbing loop per drag: a second finger's drag must not leave the first one's playing.
     stopRubSound();
     eng::AudioPlayer& audio = eng::AudioPlayer::instance();
@@ -104,8 +104,8 @@ void NoseView::onPiecePicked(b2Body*) {
 }
 
 void NoseView::touchesMoved(const eng::TouchList& touches) {
-    PhysicsTreatmentScene::touchesMoved(touches);
-    if (drag().isDragging()) wipe();
+    TreatmentScene::touchesMoved(touches);
+    if (physics()->drag().isDragging()) wipe();
 }
 
 bool NoseView::wipes(eng::Sprite* drop, bool clean) const {
@@ -142,18 +142,21 @@ void NoseView::stopRubSound() {
     rubPlaying_ = false;
 }
 
-void NoseView::onTouchEnded() { stopRubSound(); }
+void NoseView::touchesEnded(const eng::TouchList& touches) {
+    TreatmentScene::touchesEnded(touches);
+    if (!touches.empty()) stopRubSound();
+}
 
 void NoseView::update(float dt) {
-    stepAndSync(dt);
+    physics()->stepAndSync(dt);
     if (leftClean_ && rightClean_ && !isFinished()) finish();
 }
 
 void NoseView::finish() {
-    endDrag();
+    physics()->endDrag();
     // Nothing is left to stop the loop later, so it goes now rather than only pausing.
     stopRubSound();
-    if (b2Body* body = bodyOf(tissue_)) world()->DestroyBody(body);
+    if (b2Body* body = physics()->bodyOf(tissue_)) physics()->destroyPiece(body);
     removeChild(tissue_);
     tissue_ = nullptr;
     PlayVocal::RandomAppreciation();

@@ -4,10 +4,11 @@
 // until it has faded away. The rubbing sound plays only while the tissue is really wiping.
 // When both drops are gone the tissue is taken away and the treatment is done.
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "kit/TreatmentScene.h"
 
-class NoseView : public PhysicsTreatmentScene {
+class NoseView : public TreatmentScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::NoseView;
     static NoseView* create();
     static eng::Scene* scene();
     bool init() override;
@@ -18,6 +19,8 @@ public:
     void LevelCompletedAnimation(float dt);
 
     void touchesMoved(const eng::TouchList& touches) override;
+    // The finger lifted: the rubbing loop stops.
+    void touchesEnded(const eng::TouchList& touches) override;
     void update(float dt) override;
 
     static constexpr int kTissueTag = 10;
@@ -39,8 +42,7 @@ protected:
 private:
     void addDrops();
     void bleed(eng::Sprite* drop, const eng::Vec2& from, float runDown);
-    void onPiecePicked(b2Body* body) override;
-    void onTouchEnded() override;
+    void piecePicked(b2Body* body) override;
     // One touch-moved worth of wiping: the left drop first, then the right one.
     void wipe();
     bool wipes(eng::Sprite* drop, bool clean) const;

@@ -40,24 +40,25 @@ ProkitView* ProkitView::create() { return eng::createAutoreleased<ProkitView>();
 eng::Scene* ProkitView::scene() { return puzzles::wrapInScene(create()); }
 
 bool ProkitView::init() {
-    if (!initDragPuzzle("ProkitView", kRules)) return false;
+    if (!initDragPuzzle(kKind, kRules)) return false;
     sendScreenView();
     setKeypadEnabled(true);
     JavaBridge::instance().hideMore();
     setTouchEnabled(true);
     addBackground();
     addCompletionBurst();
-    createWorld();
-    addWalls(kWalls);
+    physics()->createWorld();
+    physics()->addWalls(kWalls);
     addPictures();
     for (int i = 1; i <= kPieces; ++i) {
         eng::Vec2 at = puzzles::design(kStarts[i - 1]);
         AddBox(i, at.x, at.y, i);
     }
     scheduleUpdate();
-    startCollisionDelay();
+    physics()->startCollisionDelay();
 
-    setDragStyle({physics::PickRule::FixtureOrBoundingBox, "ProkitView_tool pick.mp3", false});
+    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, "ProkitView_tool pick.mp3"});
+    setHidesSettingsWhileDragging(false);
     addSettingsButton();
     startZoomPresentation();
     return true;
@@ -73,15 +74,15 @@ b2Body* ProkitView::AddBox(int index, float x, float y, int tag) { return addArt
 void ProkitView::place(b2Body* body, int i) {
     eng::Node* tool = physics::spriteOf(body);
     eng::Sprite* shadow = outline(i);
-    endDrag();
+    physics()->endDrag();
     eng::AudioPlayer::instance().playEffect("ProkitView_particle.mp3", false);
     burstAt(tool->getPosition());
-    world()->DestroyBody(body);
+    physics()->destroyPiece(body);
     glideInto(tool, shadow->getPosition(), 0.5f);
     shadow->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::FadeOut::create(0.2f)));
     tool->setZOrder(1);
 
-    if (onlyWallsLeft()) {
+    if (physics()->piecesLeft() == 0) {
         finish();
     } else if (arc4random() % 6 == 2) {
         PlayVocal::RandomAppreciation();

@@ -7,6 +7,7 @@
 
 class ProkitView : public DragPuzzleScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::ProkitView;
     static ProkitView* create();
     static eng::Scene* scene();
     bool init() override;

@@ -45,7 +45,7 @@ RedEyeView* RedEyeView::create() { return eng::createAutoreleased<RedEyeView>();
 eng::Scene* RedEyeView::scene() { return puzzles::wrapInScene(create()); }
 
 bool RedEyeView::init() {
-    if (!initTreatment("RedEyeView")) return false;
+    if (!initTreatment(kKind)) return false;
     sendScreenView();
     enableTouchAndBackKey();
     addBackground();
@@ -128,7 +128,5 @@ void RedEyeView::EyeBlinkSound(float) {
 }
 
 void RedEyeView::LevelCompleteAnimation() {
-    writeDoneKey();
-    eng::AudioPlayer::instance().playEffect("redeyeview_complete.mp3", false);
-    showCompletionPopup();
+    completeTreatment();
 }

@@ -11,6 +11,7 @@ class Animation;
 
 class RedEyeView : public TreatmentScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::RedEyeView;
     ~RedEyeView() override;
     static RedEyeView* create();
     static eng::Scene* scene();

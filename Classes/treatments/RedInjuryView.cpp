@@ -48,13 +48,13 @@ RedInjuryView::~RedInjuryView() {
 }
 
 bool RedInjuryView::init() {
-    if (!initCleaning("RedInjuryView")) return false;
+    if (!initCleaning(kKind)) return false;
     sendScreenView();
     enableTouchAndBackKey();
     addBackground();
     addPictures();
-    createWorld();
-    addWalls(kWalls);
+    physics()->createWorld();
+    physics()->addWalls(kWalls);
     // It falls onto the shelf somewhere between x = 384 and 400.
     AddBox(0, 384.0f + 16.0f * static_cast<float>(arc4random()) / 4294967296.0f, 700.0f, kCottonTag);
     scheduleUpdate();
@@ -62,11 +62,9 @@ bool RedInjuryView::init() {
     addSettingsButton();
     playVoiceLine(40);
     startZoomPresentation();
-    addCompletionBurst();
-    if (eng::ParticleSystem* burst = completionBurst()) {
-        burst->setScale(1.0f);
-        burst->setPosition(fixedBandaid_->getPosition());
-    }
+    // Its row gives it a burst of its own place: the fixed bandaid.
+    addCompletionBurst(fixedBandaid_->getPosition());
+    if (eng::ParticleSystem* burst = completionBurst()) burst->setScale(1.0f);
     return true;
 }
 
@@ -94,7 +92,7 @@ b2Body* RedInjuryView::AddBox(int, float x, float y, int tag) {
     return addPiece("Zuli_RedInjury_cotton.png", "Zuli_RedInjury_cotton", x, y, tag, Scale::Uniform);
 }
 
-void RedInjuryView::onPiecePicked(b2Body* body) {
+void RedInjuryView::piecePicked(b2Body* body) {
     physics::spriteOf(body)->runAction(eng::ScaleTo::create(kGrowSeconds, kPickedScale));
     // A new pick starts the loop afresh (the old one is stopped, not left paused).
     cottonSound_.start(true);
@@ -102,7 +100,7 @@ void RedInjuryView::onPiecePicked(b2Body* body) {
 
 void RedInjuryView::touchesMoved(const eng::TouchList& touches) {
     CleaningScene::touchesMoved(touches);
-    if (drag().isDragging()) rub();
+    if (physics()->drag().isDragging()) rub();
 }
 
 void RedInjuryView::rub() {
@@ -122,8 +120,8 @@ void RedInjuryView::onDragFinished() {
 }
 
 void RedInjuryView::update(float dt) {
-    stepAndSync(dt);
-    physics::forEachBody(*world(), [this](b2Body* body) {
+    physics()->stepAndSync(dt);
+    physics::forEachBody(*physics()->world(), [this](b2Body* body) {
         const eng::Node* piece = physics::spriteOf(body);
         if (!piece || isFinished()) return;
         if (piece->getTag() == kCottonTag && !cleaned_ && cleaning::scrapeIsClean(scrape_->getOpacity())) {

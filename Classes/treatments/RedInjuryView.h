@@ -12,6 +12,7 @@ class Sprite;
 
 class RedInjuryView : public CleaningScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::RedInjuryView;
     static RedInjuryView* create();
     static eng::Scene* scene();
     bool init() override;
@@ -45,7 +46,7 @@ protected:
 
 private:
     void addPictures();
-    void onPiecePicked(b2Body* body) override;
+    void piecePicked(b2Body* body) override;
     void onDragFinished() override;
     void rub();
     void dropBandaid(b2Body* cotton);

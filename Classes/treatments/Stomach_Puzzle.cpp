@@ -46,21 +46,21 @@ Stomach_Puzzle* Stomach_Puzzle::create() { return eng::createAutoreleased<Stomac
 eng::Scene* Stomach_Puzzle::scene() { return puzzles::wrapInScene(create()); }
 
 bool Stomach_Puzzle::init() {
-    if (!initDragPuzzle("Stomach_Puzzle", kRules)) return false;
+    if (!initDragPuzzle(kKind, kRules)) return false;
     sendScreenView();
     setKeypadEnabled(true);
     setTouchEnabled(true);
     addBackground();
-    createWorld();
-    addWalls(kWalls);
+    physics()->createWorld();
+    physics()->addWalls(kWalls);
     addPictures();
     addPieces();
     eng::AudioPlayer::instance().playEffect("stomach_Puzzle_liver drop.mp3", false);
     scheduleUpdate();
-    startCollisionDelay();
+    physics()->startCollisionDelay();
     addHeart();
 
-    setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound, true});
+    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound});
     addSettingsButton();
     startZoomPresentation({body_});
     return true;
@@ -112,9 +112,9 @@ b2Body* Stomach_Puzzle::AddBox(int index, float x, float y, int tag) {
 void Stomach_Puzzle::place(b2Body* body, int i) {
     eng::Node* organ = physics::spriteOf(body);
     eng::Sprite* hole = outline(i);
-    endDrag();
+    physics()->endDrag();
     if (organ->getTag() == 4) static_cast<eng::Sprite*>(organ)->setFlipX(true);
-    world()->DestroyBody(body);
+    physics()->destroyPiece(body);
     organ->setPosition(hole->getPosition());
     organ->setZOrder(1);
     organ->runAction(eng::RotateTo::create(0.5f, 0.0f));

@@ -8,6 +8,7 @@
 
 class Stomach_Puzzle : public DragPuzzleScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::Stomach_Puzzle;
     static Stomach_Puzzle* create();
     static eng::Scene* scene();
     bool init() override;

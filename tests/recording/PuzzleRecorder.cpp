@@ -10,7 +10,7 @@
 #include "NodeDump.h"
 
 #include "kit/PhysicsWorld.h"
-#include "kit/PhysicsTreatmentScene.h"
+#include "kit/TreatmentScene.h"
 #include "kit/LevelCompleted.h"
 #include "treatments/BrainView.h"
 #include "treatments/EarView.h"
@@ -46,10 +46,10 @@ uint64_t fnv1a(const std::string& text) {
 
 // What the recorder needs to know of a physics scene to play it like a finger would.
 struct Physics {
-    static b2World* world(PhysicsTreatmentScene* s) { return s->world(); }
-    static physics::PickRule pickRule(PhysicsTreatmentScene* s) { return s->dragStyle().pickRule; }
-    static b2Body* dragged(PhysicsTreatmentScene* s) { return s->drag().draggedBody(); }
-    static b2Body* bodyOf(PhysicsTreatmentScene* s, const eng::Node* n) { return s->bodyOf(n); }
+    static b2World* world(TreatmentScene* s) { return s->physics()->world(); }
+    static physics::PickRule pickRule(TreatmentScene* s) { return s->physics()->dragStyle().pickRule; }
+    static b2Body* dragged(TreatmentScene* s) { return s->physics()->drag().draggedBody(); }
+    static b2Body* bodyOf(TreatmentScene* s, const eng::Node* n) { return s->physics()->bodyOf(n); }
 };
 
 class Recorder {
@@ -102,7 +102,7 @@ private:
 };
 
 // A point (window) where a touch picks `piece` up, as a child's finger would find it.
-bool pickPoint(PhysicsTreatmentScene* scene, const eng::Node* piece, eng::Vec2* window) {
+bool pickPoint(TreatmentScene* scene, const eng::Node* piece, eng::Vec2* window) {
     b2World* world = Physics::world(scene);
     auto picks = [&](const eng::Vec2& p) {
         b2Body* body = physics::pickBody(*world, p, Physics::pickRule(scene));
@@ -126,7 +126,7 @@ bool pickPoint(PhysicsTreatmentScene* scene, const eng::Node* piece, eng::Vec2* 
     return false;
 }
 
-void dragTo(Recorder& rec, PhysicsTreatmentScene* scene, eng::Node* piece, const eng::Vec2& goal) {
+void dragTo(Recorder& rec, TreatmentScene* scene, eng::Node* piece, const eng::Vec2& goal) {
     eng::Vec2 start;
     if (!pickPoint(scene, piece, &start)) {
         rec.note("no pick point");
@@ -154,27 +154,27 @@ struct Puzzle {
     const char* name;
     int pieces;
     std::function<eng::Scene*()> scene;
-    std::function<eng::Node*(PhysicsTreatmentScene*, int)> piece;
-    std::function<eng::Vec2(PhysicsTreatmentScene*, int)> goal;
+    std::function<eng::Node*(TreatmentScene*, int)> piece;
+    std::function<eng::Vec2(TreatmentScene*, int)> goal;
 };
 
 template <class T>
-T* as(PhysicsTreatmentScene* s) { return static_cast<T*>(s); }
+T* as(TreatmentScene* s) { return static_cast<T*>(s); }
 
 const std::vector<Puzzle>& puzzles() {
     static const std::vector<Puzzle> list = {
         {"BrainView", BrainView::kPieces, [] { return BrainView::scene(); },
-         [](PhysicsTreatmentScene* s, int i) { return s->getChildByTag(i); },
-         [](PhysicsTreatmentScene* s, int i) { return as<BrainView>(s)->outline(i)->getPosition() - eng::Vec2(20, 20); }},
+         [](TreatmentScene* s, int i) { return s->getChildByTag(i); },
+         [](TreatmentScene* s, int i) { return as<BrainView>(s)->outline(i)->getPosition() - eng::Vec2(20, 20); }},
         {"ProkitView", ProkitView::kPieces, [] { return ProkitView::scene(); },
-         [](PhysicsTreatmentScene* s, int i) { return s->getChildByTag(i); },
-         [](PhysicsTreatmentScene* s, int i) { return as<ProkitView>(s)->outline(i)->getPosition(); }},
+         [](TreatmentScene* s, int i) { return s->getChildByTag(i); },
+         [](TreatmentScene* s, int i) { return as<ProkitView>(s)->outline(i)->getPosition(); }},
         {"Stomach_Puzzle", Stomach_Puzzle::kPieces, [] { return Stomach_Puzzle::scene(); },
-         [](PhysicsTreatmentScene* s, int i) { return s->getChildByTag(i); },
-         [](PhysicsTreatmentScene* s, int i) { return as<Stomach_Puzzle>(s)->outline(i)->getPosition() - eng::Vec2(20, 20); }},
+         [](TreatmentScene* s, int i) { return s->getChildByTag(i); },
+         [](TreatmentScene* s, int i) { return as<Stomach_Puzzle>(s)->outline(i)->getPosition() - eng::Vec2(20, 20); }},
         {"EarView", EarView::kPieces, [] { return EarView::scene(); },
-         [](PhysicsTreatmentScene* s, int n) { return static_cast<eng::Node*>(as<EarView>(s)->piece(n)); },
-         [](PhysicsTreatmentScene* s, int n) { return as<EarView>(s)->outline(n)->getPosition(); }},
+         [](TreatmentScene* s, int n) { return static_cast<eng::Node*>(as<EarView>(s)->piece(n)); },
+         [](TreatmentScene* s, int n) { return as<EarView>(s)->outline(n)->getPosition(); }},
     };
     return list;
 }
@@ -191,7 +191,7 @@ void record(const Puzzle& puzzle, eng::Size surface, uint64_t seed, bool reverse
     rec.initKeys();
     eng::Director::instance().pushScene(puzzle.scene());
     rec.frame();
-    auto* scene = dynamic_cast<PhysicsTreatmentScene*>(harness.runningScene()->mainLayer());
+    auto* scene = dynamic_cast<TreatmentScene*>(harness.runningScene()->mainLayer());
     if (!scene) {
         rec.note("no scene");
         return;

@@ -1,6 +1,6 @@
 #include "support/BootedGame.h"
 
-#include "frame/GameApp.h"
+#include "app/GameApp.h"
 #include "frame/SettingsKeys.h"
 
 #include "engine/services/SettingsStore.h"

@@ -3,7 +3,7 @@
 #include "FrameTestSupport.h"
 
 #include "frame/DeviceMetrics.h"
-#include "frame/GameApp.h"
+#include "app/GameApp.h"
 #include "frame/GameGlobals.h"
 
 #include "engine/audio/RecordingAudioPlayer.h"

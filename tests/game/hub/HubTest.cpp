@@ -6,7 +6,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"
 #include "hub/HelloWorld.h"
-#include "hub/HubPopups.h"
+#include "frame/Navigation.h"
 #include "hub/LevelScreen.h"
 #include "hub/TreatmentRegistry.h"
 
@@ -53,12 +53,12 @@ protected:
     void SetUp() override {
         for (int n = 1; n <= 20; ++n) saved_[n] = TreatmentRegistry::replace(n, nullptr);
         savedBag_ = TreatmentRegistry::replaceBag(nullptr);
-        savedShop_ = HubPopups::replaceToolsShop(nullptr);
+        savedShop_ = Navigation::replaceToolsShop(nullptr);
     }
     void TearDown() override {
         for (int n = 1; n <= 20; ++n) TreatmentRegistry::replace(n, saved_[n]);
         TreatmentRegistry::replaceBag(savedBag_);
-        HubPopups::replaceToolsShop(savedShop_);
+        Navigation::replaceToolsShop(savedShop_);
     }
     SceneFactory saved_[21] = {};
     SceneFactory savedBag_ = nullptr;
@@ -150,7 +150,7 @@ TEST_F(HubTest, WithoutTheToolsTheSecondTapStaysInAreaOne) {
     EXPECT_EQ(isOpenShopScreen, 0);
 
     // With a shop in place the tap opens it, and the back key closes only the shop.
-    HubPopups::replaceToolsShop(&standInShop);
+    Navigation::replaceToolsShop(&standInShop);
     game.tapNode(hub->doctor().sprite());
     EXPECT_NE(hub->getChildByTag(Doctor::kShopTag), nullptr);
     EXPECT_EQ(isOpenShopScreen, 1);

@@ -6,7 +6,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"
 #include "hub/HelloWorld.h"
-#include "hub/HubPopups.h"
+#include "frame/Navigation.h"
 #include "hub/LevelScreen.h"
 
 #include "engine/audio/RecordingAudioPlayer.h"
@@ -159,8 +159,8 @@ TEST(Title, BackKeyWithNoPopupGoesToTheJavaSide) {
 }
 
 TEST(Title, MiniGamesButtonWithoutTheChooserChangesNothing) {
-    const PopupFactory chooser = HubPopups::replaceMiniGameChooser(nullptr);
-    HubGame game;
+    HubGame game;  // starting the game wires the chooser in; take it out again
+    const PopupFactory chooser = Navigation::replaceMiniGameChooser(nullptr);
     game.wait(2.5);
     game.java().clear();
     game.tapNode(game.title()->miniGamesButton());
@@ -168,7 +168,7 @@ TEST(Title, MiniGamesButtonWithoutTheChooserChangesNothing) {
     EXPECT_EQ(isOpenMiniLevel, 0);
     EXPECT_EQ(game.java().calls().size(), 0u);
     EXPECT_EQ(game.title()->getChildByTag(HelloWorld::kMiniGameChooserTag), nullptr);
-    HubPopups::replaceMiniGameChooser(chooser);
+    Navigation::replaceMiniGameChooser(chooser);
 }
 
 TEST(Title, LogoFollowsTheLanguage) {

@@ -1,7 +1,7 @@
 // Tilt gravity on a physics treatment scene: readings set the world's gravity, except while a
 // piece is dragged or while the settings panel has switched tilting off.
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "kit/TreatmentScene.h"
 #include "kit/SettingPanel.h"
 
 #include "frame/GameGlobals.h"
@@ -16,25 +16,26 @@
 namespace {
 
 // A scene with FaceView's physics row: one piece on a floor, tilting on.
-class TiltProbe : public PhysicsTreatmentScene {
+class TiltProbe : public TreatmentScene {
 public:
     static TiltProbe* create() { return eng::createAutoreleased<TiltProbe>(); }
     bool init() override {
-        if (!initPhysicsTreatment("FaceView")) return false;
+        if (!initPhysicsTreatment(TreatmentKind::FaceView)) return false;
         enableTouchAndBackKey();
         addBackground();
-        createWorld();
-        setGroundBody(addWall(768, 20, 384, 100));
+        physics()->createWorld();
+        physics()->setGroundBody(physics()->addWall(768, 20, 384, 100));
         piece = eng::Sprite::create("Zuli_Brain_Rotate_Circle_Color_1.png");
         piece->setPosition(384, 300);
         addChild(piece, 5);
-        createPieceBody(piece, 384, 300, "BrainShape.plist", "Zuli_Brain_Rotate_Circle_Color_1", pieceBodyDef());
+        physics()->addPiece(piece, 384, 300, "BrainShape.plist", "Zuli_Brain_Rotate_Circle_Color_1",
+                            PhysicsComponent::pieceBodyDef());
         addSettingsButton();
-        enableTiltGravity();
+        setAccelerometerEnabled(true);
         scheduleUpdate();
         return true;
     }
-    void update(float dt) override { stepAndSync(dt); }
+    void update(float dt) override { physics()->stepAndSync(dt); }
     eng::Sprite* piece = nullptr;
 
 protected:
@@ -53,7 +54,7 @@ protected:
         harness.run(scene);
         harness.step();
     }
-    b2Vec2 gravity() const { return probe->world()->GetGravity(); }
+    b2Vec2 gravity() const { return probe->physics()->world()->GetGravity(); }
     eng::Harness harness;
     TiltProbe* probe = nullptr;
 };
@@ -69,7 +70,7 @@ TEST_F(TiltGravityTest, WhileDraggingTiltIsIgnoredUntilTheFingerLifts) {
     harness.advance(1.0);
     eng::Vec2 at = probe->piece->getPosition();
     harness.down(at.x, at.y);
-    ASSERT_TRUE(probe->drag().isDragging());
+    ASSERT_TRUE(probe->physics()->drag().isDragging());
     harness.tilt(1.0, 0.0, 0.0);
     EXPECT_FLOAT_EQ(gravity().x, 0.0f);
     harness.up(at.x, at.y);

@@ -6,8 +6,10 @@
 #include "treatments/BrainView.h"
 #include "treatments/ProkitView.h"
 
+#include "app/GameScreens.h"
+
 #include "frame/GameGlobals.h"
-#include "hub/HubPopups.h"
+#include "frame/Navigation.h"
 #include "minigames/MiniGame_LevelScreen.h"
 
 #include "engine/audio/RecordingAudioPlayer.h"
@@ -40,13 +42,14 @@ protected:
         scene = dynamic_cast<TreatmentScene*>(harness.runningScene()->mainLayer());
         ASSERT_NE(scene, nullptr);
     }
+    // The game's screens wired in as GameApp wires them, so the back key finds the hub.
     void SetUp() override {
         resetGameGlobals();
-        chooser_ = HubPopups::miniGameChooser();
+        saved_ = Navigation::screens();
+        GameScreens::install();
     }
-    // Puts back the chooser a test may have replaced.
-    void TearDown() override { HubPopups::replaceMiniGameChooser(chooser_); }
-    PopupFactory chooser_ = nullptr;
+    void TearDown() override { Navigation::install(saved_); }
+    Screens saved_;
     void tap(const eng::Node* node) {
         eng::Vec2 at = onWindow(node);
         harness.tap(at.x, at.y);
@@ -104,7 +107,7 @@ TEST_F(TreatmentFrameTest, BackWithThePanelOpenClosesItAndASecondBackLeavesToThe
 eng::Layer* standInChooser() { return eng::Layer::create(); }
 
 TEST_F(TreatmentFrameTest, BackWhileAMiniGameIsOpenFromThePanelLeavesTheTreatmentAlone) {
-    HubPopups::replaceMiniGameChooser(&standInChooser);
+    Navigation::replaceMiniGameChooser(&standInChooser);
     open(&BrainView::scene);
     SettingPanel* panel = openPanel();
     ASSERT_NE(panel, nullptr);

@@ -30,16 +30,18 @@ TEST(TreatmentTable, HoldsAllTwentyOneClassesWithKeysFromTheirNumbers) {
 }
 
 TEST(TreatmentTable, RowsThatDifferFromTheRest) {
-    struct Case { const char* name; const char* screen; int popupZ; float delay; bool burst; };
+    using B = BurstPlace;
+    struct Case { const char* name; const char* screen; int popupZ; float delay; BurstPlace burst; };
     const Case cases[] = {
-        {"VegetableView", "Chocolate_Eating_View", 10000000, 3.0f, false},
-        {"MouthGermView", "MouthGermView", 1215752192, 3.0f, false},
-        {"HandView", "HandView", 100000, 2.0f, false},
-        {"LegViewFork", "LegViewFork", 100000, 3.0f, false},
-        {"StomachCandyView", "StomachCandyView", 10000000, 5.0f, false},
-        {"EarView", "EarView", 10000000, 2.0f, true},
-        {"BrainView", "BrainView", 10000000, 3.0f, true},
-        {"Stomach_Puzzle", "Stomach_Puzzle", 10000000, 3.0f, false},
+        {"VegetableView", "Chocolate_Eating_View", 10000000, 3.0f, B::None},
+        {"MouthGermView", "MouthGermView", 1215752192, 3.0f, B::None},
+        {"HandView", "HandView", 100000, 2.0f, B::None},
+        {"LegViewFork", "LegViewFork", 100000, 3.0f, B::None},
+        {"StomachCandyView", "StomachCandyView", 10000000, 5.0f, B::None},
+        {"EarView", "EarView", 10000000, 2.0f, B::AtPiece},
+        {"BrainView", "BrainView", 10000000, 3.0f, B::AtPiece},
+        {"Stomach_Puzzle", "Stomach_Puzzle", 10000000, 3.0f, B::None},
+        {"InjectionView", "InjectionView", 10000000, 3.0f, B::Fixed},
     };
     for (const Case& c : cases) {
         const TreatmentInfo* row = TreatmentTable::find(c.name);
@@ -47,30 +49,59 @@ TEST(TreatmentTable, RowsThatDifferFromTheRest) {
         EXPECT_STREQ(row->screenName, c.screen);
         EXPECT_EQ(row->popupZ, c.popupZ) << c.name;
         EXPECT_FLOAT_EQ(row->completionDelay, c.delay) << c.name;
-        EXPECT_EQ(row->burst, c.burst) << c.name;
+        EXPECT_TRUE(row->burst == c.burst) << c.name;
     }
 }
 
+TEST(TreatmentTable, EveryKindFindsItsOwnRow) {
+    for (size_t i = 0; i < TreatmentTable::rowCount(); ++i) {
+        const TreatmentInfo& row = TreatmentTable::rows()[i];
+        SCOPED_TRACE(row.className);
+        EXPECT_EQ(&TreatmentTable::row(row.kind), &row);
+    }
+    for (size_t i = 0; i < TreatmentTable::physicsRowCount(); ++i) {
+        const PhysicsSceneInfo& row = TreatmentTable::physicsRows()[i];
+        SCOPED_TRACE(row.className);
+        EXPECT_EQ(TreatmentTable::physics(row.kind), &row);
+        EXPECT_STREQ(TreatmentTable::row(row.kind).className, row.className);
+    }
+}
+
+TEST(TreatmentTable, SpotNumbersFindTheirRows) {
+    struct Case { int number; const char* className; };
+    const Case cases[] = {{1, "HandView"}, {2, "DentClinicView"}, {21, "DentClinicView"},
+                          {4, "BrainView"}, {17, "EarView"}, {20, "RedEyeView"}};
+    for (const Case& c : cases) {
+        const TreatmentInfo* row = TreatmentTable::forNumber(c.number);
+        ASSERT_NE(row, nullptr) << c.number;
+        EXPECT_STREQ(row->className, c.className);
+    }
+    EXPECT_EQ(TreatmentTable::forNumber(0), nullptr);  // the bag has no spot
+    EXPECT_EQ(TreatmentTable::forNumber(22), nullptr);
+    EXPECT_EQ(TreatmentTable::forNumber(-1), nullptr);
+}
+
 TEST(TreatmentTable, PhysicsRowsOfThePuzzles) {
+    using K = TreatmentKind;
     ASSERT_EQ(TreatmentTable::physicsRowCount(), 15u);
-    const PhysicsSceneInfo* ear = TreatmentTable::findPhysics("EarView");
+    const PhysicsSceneInfo* ear = TreatmentTable::physics(K::EarView);
     ASSERT_NE(ear, nullptr);
-    EXPECT_FLOAT_EQ(ear->gravity.x, -10.0f);
-    EXPECT_TRUE(ear->debugRenderer);
-    EXPECT_FLOAT_EQ(ear->maxForce, 5000.0f);
-    EXPECT_FLOAT_EQ(ear->dampingRatio, 5.0f);
-    EXPECT_FLOAT_EQ(TreatmentTable::findPhysics("ProkitView")->collisionDelay, 5.0f);
-    EXPECT_FLOAT_EQ(TreatmentTable::findPhysics("BrainView")->collisionDelay, 3.0f);
-    EXPECT_EQ(TreatmentTable::findPhysics("Stomach_Puzzle")->wallGroup, 50);
-    EXPECT_TRUE(TreatmentTable::findPhysics("Stomach_Puzzle")->ownDrawingStep);
-    EXPECT_FALSE(TreatmentTable::findPhysics("Stomach_Puzzle")->debugRenderer);
-    EXPECT_FALSE(TreatmentTable::findPhysics("MouthGermView")->drags);
+    EXPECT_FLOAT_EQ(ear->settings.gravity.x, -10.0f);
+    EXPECT_TRUE(ear->settings.debugRenderer);
+    EXPECT_FLOAT_EQ(ear->settings.maxForce, 5000.0f);
+    EXPECT_FLOAT_EQ(ear->settings.dampingRatio, 5.0f);
+    EXPECT_FLOAT_EQ(TreatmentTable::physics(K::ProkitView)->settings.collisionDelay, 5.0f);
+    EXPECT_FLOAT_EQ(TreatmentTable::physics(K::BrainView)->settings.collisionDelay, 3.0f);
+    EXPECT_EQ(TreatmentTable::physics(K::Stomach_Puzzle)->settings.wallGroup, 50);
+    EXPECT_TRUE(TreatmentTable::physics(K::Stomach_Puzzle)->settings.ownDrawingStep);
+    EXPECT_FALSE(TreatmentTable::physics(K::Stomach_Puzzle)->settings.debugRenderer);
+    EXPECT_FALSE(TreatmentTable::physics(K::MouthGermView)->settings.drags);
 }
 
 TEST(TreatmentTable, AnUnknownNameIsLoggedAndGivesNoRow) {
     eng::Harness harness;
     EXPECT_EQ(TreatmentTable::find("NoSuchView"), nullptr);
-    EXPECT_EQ(TreatmentTable::findPhysics("HandView"), nullptr);  // no world
+    EXPECT_EQ(TreatmentTable::physics(TreatmentKind::HandView), nullptr);  // no world
     EXPECT_FALSE(harness.logLines().empty());
 }
 

@@ -1,40 +1,26 @@
-// Walls built from a constant table: every unit measured on the window, the rows in table
-// order, the ground row anchoring the drags, the lowering of centres, and the walls-only test.
+// The physics stage on a plain layer (as a mini-game owns it): walls built from a constant
+// table with every unit measured on the window, the rows in table order, the ground row
+// anchoring the drags, the lowering of centres, and the count of the scene's pieces.
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "kit/PhysicsComponent.h"
 #include "kit/PhysicsWorld.h"
+#include "kit/TreatmentTable.h"
 
 #include "frame/GameGlobals.h"
 
+#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
 
 using namespace walls;
-
-class WallProbe : public PhysicsTreatmentScene {
-public:
-    static WallProbe* create() { return eng::createAutoreleased<WallProbe>(); }
-    bool init() override {
-        if (!initPhysicsTreatment("BrainView")) return false;
-        createWorld();
-        return true;
-    }
-    using PhysicsTreatmentScene::addWalls;
-    using PhysicsTreatmentScene::createPieceBody;
-    using PhysicsTreatmentScene::pieceBodyDef;
-
-protected:
-    WallProbe() = default;
-    template <class T, class... Args>
-    friend T* eng::createAutoreleased(Args&&... args);
-};
 
 // The walls in the order they were built (Box2D lists the newest first).
 std::vector<b2Body*> wallsInOrder(b2World& world) {
@@ -54,9 +40,11 @@ protected:
     void SetUp() override {
         resetGameGlobals();
         eng::Scene* scene = eng::Scene::create();
-        probe = WallProbe::create();
+        probe = eng::Layer::create();
         ASSERT_NE(probe, nullptr);
         scene->addChild(probe);
+        stage = std::make_unique<PhysicsComponent>(*probe, TreatmentTable::physics(TreatmentKind::BrainView)->settings);
+        stage->createWorld();
         harness.run(scene);
     }
     static eng::HarnessOptions window() {
@@ -66,7 +54,8 @@ protected:
         return options;
     }
     eng::Harness harness{window()};
-    WallProbe* probe = nullptr;
+    eng::Layer* probe = nullptr;
+    std::unique_ptr<PhysicsComponent> stage;
 };
 
 TEST_F(WallTableTest, EveryUnitIsMeasuredOnTheWindowAndRowsKeepTheirOrder) {
@@ -83,8 +72,8 @@ TEST_F(WallTableTest, EveryUnitIsMeasuredOnTheWindowAndRowsKeepTheirOrder) {
         {10 * 900.0f / 768, 1800, 900, 100 * 1300.0f / 1024},
         {450, 325, 450, 650},
     };
-    probe->addWalls(rows);
-    const std::vector<b2Body*> built = wallsInOrder(*probe->world());
+    stage->addWalls(rows);
+    const std::vector<b2Body*> built = wallsInOrder(*stage->world());
     ASSERT_EQ(built.size(), 3u);
     for (size_t i = 0; i < built.size(); ++i) {
         const eng::Vec2 at = physics::toPoints(built[i]->GetPosition());
@@ -95,34 +84,77 @@ TEST_F(WallTableTest, EveryUnitIsMeasuredOnTheWindowAndRowsKeepTheirOrder) {
         EXPECT_NEAR(at.y, expected[i].y, 1e-3f) << "row " << i;
         EXPECT_EQ(built[i]->GetType(), b2_staticBody);
     }
-    EXPECT_EQ(probe->groundBody(), built[1]);
+    EXPECT_EQ(stage->groundBody(), built[1]);
 }
 
 TEST_F(WallTableTest, LoweringTakesPointsOffEveryCentreOnly) {
     const Row floors[] = {{ofWidth(2), designY(100), points(0), points(0), kGround},
                           {ofWidth(2), designY(5), points(0), designY(20)}};
-    probe->addWalls(floors, 131.0f);
-    const std::vector<b2Body*> built = wallsInOrder(*probe->world());
+    stage->addWalls(floors, 131.0f);
+    const std::vector<b2Body*> built = wallsInOrder(*stage->world());
     ASSERT_EQ(built.size(), 2u);
     EXPECT_NEAR(physics::toPoints(built[0]->GetPosition()).y, -131.0f, 1e-3f);
     EXPECT_NEAR(physics::toPoints(built[1]->GetPosition()).y, 20 * 1300.0f / 1024 - 131.0f, 1e-3f);
     EXPECT_NEAR(halfExtents(built[1]).y, 5 * 1300.0f / 1024, 1e-3f);
-    EXPECT_EQ(probe->groundBody(), built[0]);
+    EXPECT_EQ(stage->groundBody(), built[0]);
 }
 
-TEST_F(WallTableTest, OnlyWallsLeftOnceEveryPieceHasGone) {
+// Only bodies added as pieces count: walls and a static obstacle that carries a sprite do not,
+// so a finish test on piecesLeft() is not fooled by an obstacle.
+TEST_F(WallTableTest, PiecesLeftCountsThePiecesNotTheWallsOrObstacles) {
     const Row room[] = {{points(10), ofHeight(1), points(0), ofHeight(0.5f)},
                         {ofWidth(2), designY(20), points(0), designY(100), kGround}};
-    probe->addWalls(room);
-    EXPECT_TRUE(probe->onlyWallsLeft());
+    stage->addWalls(room);
+    EXPECT_EQ(stage->piecesLeft(), 0u);
+    auto picture = [this] {
+        eng::Sprite* sprite = eng::Sprite::create("Zuli_Brain_Rotate_Circle_Color_1.png");
+        probe->addChild(sprite, 5);
+        return sprite;
+    };
+    b2BodyDef fixed = PhysicsComponent::pieceBodyDef();
+    fixed.type = b2_staticBody;
+    eng::Sprite* obstacleSprite = picture();
+    b2Body* obstacle = stage->createBody(obstacleSprite, 500, 300, "BrainShape.plist",
+                                         "Zuli_Brain_Rotate_Circle_Color_1", fixed);
+    ASSERT_NE(obstacle, nullptr);
+    b2Body* first = stage->addPiece(picture(), 300, 400, "BrainShape.plist", "Zuli_Brain_Rotate_Circle_Color_1",
+                                    PhysicsComponent::pieceBodyDef());
+    b2Body* second = stage->addPiece(picture(), 200, 400, "BrainShape.plist", "Zuli_Brain_Rotate_Circle_Color_1",
+                                     PhysicsComponent::pieceBodyDef());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(stage->piecesLeft(), 2u);
+    EXPECT_TRUE(stage->isPiece(first));
+    EXPECT_FALSE(stage->isPiece(obstacle));
+
+    stage->destroyPiece(first);
+    EXPECT_EQ(stage->piecesLeft(), 1u);
+    EXPECT_EQ(stage->bodyOf(obstacleSprite), obstacle);  // the obstacle stays
+    // A retired piece stays in the world but no longer counts.
+    stage->retirePiece(second);
+    EXPECT_EQ(stage->piecesLeft(), 0u);
+    EXPECT_EQ(physics::bodyCount(*stage->world()), 4);  // two walls, the obstacle, the retired piece
+}
+
+// Destroying the piece under the finger ends the drag first, so no joint is left dangling.
+TEST_F(WallTableTest, DestroyingTheDraggedPieceEndsTheDrag) {
+    const Row floor[] = {{ofWidth(2), designY(20), points(0), designY(100), kGround}};
+    stage->addWalls(floor);
     eng::Sprite* sprite = eng::Sprite::create("Zuli_Brain_Rotate_Circle_Color_1.png");
+    sprite->setPosition(300, 400);
     probe->addChild(sprite, 5);
-    b2Body* piece = probe->createPieceBody(sprite, 300, 400, "BrainShape.plist", "Zuli_Brain_Rotate_Circle_Color_1",
-                                           WallProbe::pieceBodyDef());
+    b2Body* piece = stage->addPiece(sprite, 300, 400, "BrainShape.plist", "Zuli_Brain_Rotate_Circle_Color_1",
+                                    PhysicsComponent::pieceBodyDef());
     ASSERT_NE(piece, nullptr);
-    EXPECT_FALSE(probe->onlyWallsLeft());
-    probe->world()->DestroyBody(piece);
-    EXPECT_TRUE(probe->onlyWallsLeft());
+    probe->setTouchEnabled(true);
+    eng::Touch touch(0, probe->convertToWorldSpace({300, 400}));
+    eng::TouchList touches{&touch};
+    stage->touchesBegan(touches);
+    ASSERT_EQ(stage->drag().draggedBody(), piece);
+    stage->destroyPiece(piece);
+    EXPECT_FALSE(stage->drag().isDragging());
+    EXPECT_EQ(stage->world()->GetJointCount(), 0);
+    EXPECT_EQ(stage->piecesLeft(), 0u);
 }
 
 }  // namespace

@@ -44,24 +44,24 @@ protected:
 };
 
 TEST_F(BrainViewTest, BuildsTheBrainTheDiscsAndFiveWalls) {
-    EXPECT_EQ(physics::bodyCount(*brain->world()), 10);
+    EXPECT_EQ(physics::bodyCount(*brain->physics()->world()), 10);
     EXPECT_EQ(harness.audio().effectsPlayed().front(), "Oh put the pass in the proper plase.mp3");
     EXPECT_EQ(harness.audio().countPlays("BrainView_things drop.mp3"), 1u);
     EXPECT_FLOAT_EQ(brain->outline(3)->getPositionX(), 188.000015f);
     EXPECT_FLOAT_EQ(brain->outline(3)->getPositionY(), 706.0f);
     EXPECT_FLOAT_EQ(brain->settingsButton()->getPositionX(), 67.0f);
     EXPECT_FLOAT_EQ(brain->settingsButton()->getPositionY(), 958.0f);
-    b2Vec2 g = brain->world()->GetGravity();
+    b2Vec2 g = brain->physics()->world()->GetGravity();
     EXPECT_FLOAT_EQ(g.y, -10.0f);
-    EXPECT_FALSE(brain->isCollisionEnabled());
+    EXPECT_FALSE(brain->physics()->isCollisionEnabled());
     harness.advance(3.0);
-    EXPECT_TRUE(brain->isCollisionEnabled());
+    EXPECT_TRUE(brain->physics()->isCollisionEnabled());
 }
 
 TEST_F(BrainViewTest, DiscsFallAndComeToRestOnTheFloor) {
     harness.advance(6.0);
     for (int i = 1; i <= BrainView::kPieces; ++i) {
-        b2Body* body = brain->bodyOf(disc(i));
+        b2Body* body = brain->physics()->bodyOf(disc(i));
         ASSERT_NE(body, nullptr);
         EXPECT_LT(body->GetLinearVelocity().Length(), 0.5f) << i;
         EXPECT_LT(disc(i)->getPositionY(), 300.0f) << i;  // floor top at 120
@@ -89,12 +89,12 @@ TEST_F(BrainViewTest, ADiscHeldOverItsHoleWaitsForTheDelayThenTheDragEnds) {
     eng::Vec2 goal = goalFor(1);
     for (int i = 1; i <= 20; ++i) harness.move(start.x + (goal.x - start.x) * i / 20, start.y + (goal.y - start.y) * i / 20);
     harness.advance(1.5);
-    EXPECT_NE(brain->bodyOf(disc(1)), nullptr);  // still in the world at 1.9 s
+    EXPECT_NE(brain->physics()->bodyOf(disc(1)), nullptr);  // still in the world at 1.9 s
     EXPECT_FALSE(brain->settingsButton()->isVisible());
     harness.advance(1.5);
-    EXPECT_EQ(brain->bodyOf(disc(1)), nullptr);
-    EXPECT_FALSE(brain->drag().isDragging());
-    EXPECT_EQ(brain->world()->GetJointCount(), 0);
+    EXPECT_EQ(brain->physics()->bodyOf(disc(1)), nullptr);
+    EXPECT_FALSE(brain->physics()->drag().isDragging());
+    EXPECT_EQ(brain->physics()->world()->GetJointCount(), 0);
     EXPECT_TRUE(brain->settingsButton()->isVisible());
     EXPECT_EQ(harness.audio().countPlays("BrainView_4 wheel.mp3"), 1u);
     harness.advance(1.0);
@@ -120,7 +120,7 @@ TEST_F(BrainViewTest, FiveDiscsInFinishAndTheKeyIsWrittenWhenThePopupShows) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(placePiece(driver, brain, i));
     }
-    EXPECT_EQ(physics::bodyCount(*brain->world()), 5);
+    EXPECT_EQ(physics::bodyCount(*brain->physics()->world()), 5);
     EXPECT_TRUE(brain->isFinished());
     EXPECT_EQ(harness.audio().countPlays("its working.mp3"), 1u);
     EXPECT_FALSE(brain->settingsButton()->isVisible());

@@ -73,7 +73,7 @@ TEST(CleaningHub, RedInjuryViewFromSpotTwelveToTheTick) {
     eng::Node* cotton = view->getChildByTag(RedInjuryView::kCottonTag);
     const eng::Vec2 scrape = view->scrape()->getPosition();
     finger.down(cotton->getPosition());
-    ASSERT_TRUE(view->drag().isDragging());
+    ASSERT_TRUE(view->physics()->drag().isDragging());
     finger.slide(cotton->getPosition(), scrape, 30);
     finger.rub(scrape, 400, [&] { return view->isCleaned(); });
     ASSERT_TRUE(view->isCleaned());
@@ -84,7 +84,7 @@ TEST(CleaningHub, RedInjuryViewFromSpotTwelveToTheTick) {
     ASSERT_NE(bandaid, nullptr);
     const eng::Vec2 from = bandaid->getPosition();
     finger.down(from);
-    ASSERT_TRUE(view->drag().isDragging());
+    ASSERT_TRUE(view->physics()->drag().isDragging());
     const eng::Vec2 wound(460, 722);
     for (int i = 1; i <= 60 && !view->isFinished(); ++i) finger.move(from + (wound - from) * (i / 60.0f));
     ASSERT_TRUE(view->isFinished());
@@ -101,7 +101,7 @@ TEST(CleaningHub, LegSergeryFromSpotThreeToTheTick) {
     CleaningDriver finger(h, leg);
     eng::Node* cotton = leg->getChildByTag(LegSergery::kCottonTag);
     finger.down(cotton->getPosition());
-    ASSERT_TRUE(leg->drag().isDragging());
+    ASSERT_TRUE(leg->physics()->drag().isDragging());
     eng::Vec2 at = cotton->getPosition();
     for (int k = 1; k <= LegSergery::kInjuries; ++k) {
         const eng::Vec2 cut = leg->injury(k)->getPosition();
@@ -114,7 +114,7 @@ TEST(CleaningHub, LegSergeryFromSpotThreeToTheTick) {
     h.advance(5.2);
     PuzzleDriver pick(h, leg);
     for (int k = 1; k <= LegSergery::kInjuries; ++k) {
-        for (int attempt = 0; attempt < 3 && leg->bodyOf(leg->getChildByTag(k)); ++attempt) {
+        for (int attempt = 0; attempt < 3 && leg->physics()->bodyOf(leg->getChildByTag(k)); ++attempt) {
             eng::Node* bandaid = leg->getChildByTag(k);
             eng::Vec2 start;
             ASSERT_TRUE(pick.pickPoint(bandaid, &start));
@@ -125,7 +125,7 @@ TEST(CleaningHub, LegSergeryFromSpotThreeToTheTick) {
             h.step(5);
             finger.up(goal);
         }
-        ASSERT_EQ(leg->bodyOf(leg->getChildByTag(k)), nullptr) << k;
+        ASSERT_EQ(leg->physics()->bodyOf(leg->getChildByTag(k)), nullptr) << k;
     }
     ASSERT_TRUE(leg->isFinished());
     finishAtTheHub(game, leg, 3, "isViewDone3");

@@ -110,7 +110,7 @@ TEST_P(CleaningScreenshots, LegSergery) {
     harness.advance(3.2);
     PuzzleDriver pick(harness, leg);
     for (int k = 1; k <= LegSergery::kInjuries; ++k) {
-        for (int attempt = 0; attempt < 3 && leg->bodyOf(leg->getChildByTag(k)); ++attempt) {
+        for (int attempt = 0; attempt < 3 && leg->physics()->bodyOf(leg->getChildByTag(k)); ++attempt) {
             eng::Node* bandaid = leg->getChildByTag(k);
             eng::Vec2 start;
             ASSERT_TRUE(pick.pickPoint(bandaid, &start));

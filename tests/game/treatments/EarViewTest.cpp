@@ -32,11 +32,11 @@ protected:
 };
 
 TEST_F(EarViewTest, BuildsThreePiecesWithASidewaysWorldAndTheDebugRenderer) {
-    EXPECT_EQ(physics::bodyCount(*ear->world()), 8);
-    EXPECT_FLOAT_EQ(ear->world()->GetGravity().x, -10.0f);
-    ASSERT_NE(ear->debugDraw(), nullptr);
-    ear->debugDraw()->collect(*ear->world());
-    EXPECT_GT(ear->debugDraw()->node()->shapeCount(), 5u);
+    EXPECT_EQ(physics::bodyCount(*ear->physics()->world()), 8);
+    EXPECT_FLOAT_EQ(ear->physics()->world()->GetGravity().x, -10.0f);
+    ASSERT_NE(ear->physics()->debugDraw(), nullptr);
+    ear->physics()->debugDraw()->collect(*ear->physics()->world());
+    EXPECT_GT(ear->physics()->debugDraw()->node()->shapeCount(), 5u);
     const std::string voice = harness.audio().effectsPlayed().front();
     EXPECT_TRUE(voice == "Arrenge them.mp3" || voice == "Find out why_.mp3" ||
                 voice == "It looks hear not able to properly.mp3") << voice;
@@ -44,7 +44,7 @@ TEST_F(EarViewTest, BuildsThreePiecesWithASidewaysWorldAndTheDebugRenderer) {
     for (int n = 1; n <= EarView::kPieces; ++n) {
         EXPECT_EQ(ear->outline(n)->getTag(), 299 + n);
         EXPECT_EQ(ear->piece(n)->getTag(), 299 + n);
-        b2Body* body = ear->bodyOf(ear->piece(n));
+        b2Body* body = ear->physics()->bodyOf(ear->piece(n));
         ASSERT_NE(body, nullptr);
         EXPECT_FLOAT_EQ(body->GetAngularDamping(), 2.0f);
         EXPECT_FLOAT_EQ(body->GetFixtureList()->GetRestitution(), 0.1f);
@@ -82,12 +82,12 @@ TEST_F(EarViewTest, TheLastPieceSnapsInButTheTreatmentFinishesOnlyWhenTheFingerL
     eng::Vec2 at;
     ASSERT_TRUE(driver.pickPoint(ear->piece(3), &at));
     harness.down(at.x, at.y);
-    b2Body* body = ear->bodyOf(ear->piece(3));
+    b2Body* body = ear->physics()->bodyOf(ear->piece(3));
     eng::Vec2 goal = ear->outline(3)->getPosition() + (physics::toPoints(body->GetWorldCenter()) - ear->piece(3)->getPosition());
     for (int i = 1; i <= 40; ++i) harness.move(at.x + (goal.x - at.x) * i / 40, at.y + (goal.y - at.y) * i / 40);
     harness.step(60);
     ASSERT_TRUE(ear->isFilled(3));
-    EXPECT_TRUE(ear->drag().isDragging());  // the drag is not ended by the snap
+    EXPECT_TRUE(ear->physics()->drag().isDragging());  // the drag is not ended by the snap
     EXPECT_FALSE(ear->isFinished());
     harness.up(goal.x, goal.y);
     EXPECT_TRUE(ear->isFinished());
@@ -108,7 +108,7 @@ TEST_F(EarViewTest, AFilledPieceIsNeverPlacedAgain) {
     harness.advance(1.0);
     EXPECT_EQ(harness.audio().countPlays("earview_1.mp3"), 1u);
     // Its body is still in the world, without a picture: the finger cannot pick it again.
-    EXPECT_EQ(physics::bodyCount(*ear->world()), 8);
+    EXPECT_EQ(physics::bodyCount(*ear->physics()->world()), 8);
 }
 
 }  // namespace

@@ -37,11 +37,11 @@ protected:
         ASSERT_NE(view, nullptr);
     }
     eng::Sprite* germ(int tag) const { return dynamic_cast<eng::Sprite*>(view->getChildByTag(tag)); }
-    int germsLeft() const { return germs::germCount(*view->world()); }
+    int germsLeft() const { return germs::germCount(*view->physics()->world()); }
     void freeze() {
         view->unschedule(&HairViewGerms::generateRandomForce);
-        view->world()->SetGravity(b2Vec2(0, 0));
-        for (b2Body* body = view->world()->GetBodyList(); body; body = body->GetNext()) {
+        view->physics()->world()->SetGravity(b2Vec2(0, 0));
+        for (b2Body* body = view->physics()->world()->GetBodyList(); body; body = body->GetNext()) {
             body->SetLinearVelocity(b2Vec2(0, 0));
         }
     }
@@ -58,14 +58,14 @@ protected:
 };
 
 TEST_F(HairViewGermsTest, BuildsEightWrigglingGermsWithEyesAndAHiddenHat) {
-    EXPECT_FLOAT_EQ(view->world()->GetGravity().y, -0.5f);
-    EXPECT_EQ(physics::bodyCount(*view->world()), 12) << "eight germs and four walls";
-    ASSERT_NE(view->debugDraw(), nullptr);
+    EXPECT_FLOAT_EQ(view->physics()->world()->GetGravity().y, -0.5f);
+    EXPECT_EQ(physics::bodyCount(*view->physics()->world()), 12) << "eight germs and four walls";
+    ASSERT_NE(view->physics()->debugDraw(), nullptr);
     for (int tag = 1; tag <= HairViewGerms::kGerms; ++tag) {
         eng::Sprite* g = germ(tag);
         ASSERT_NE(g, nullptr) << tag;
         EXPECT_EQ(g->getZOrder(), HairViewGerms::kGermZ);
-        EXPECT_TRUE(view->bodyOf(g)->IsFixedRotation());
+        EXPECT_TRUE(view->physics()->bodyOf(g)->IsFixedRotation());
         ASSERT_EQ(g->getChildrenCount(), 1u) << "its eye";
         EXPECT_GT(g->getChildren().front()->numberOfRunningActions(), 0u) << "the eye blinks";
         EXPECT_GT(g->numberOfRunningActions(), 0u) << "it wriggles";
@@ -81,12 +81,12 @@ TEST_F(HairViewGermsTest, BuildsEightWrigglingGermsWithEyesAndAHiddenHat) {
 TEST_F(HairViewGermsTest, GermFixturesCollideWithTheGroupFiftyWalls) {
     b2ContactFilter filter;
     int pairs = 0;
-    for (b2Body* wall = view->world()->GetBodyList(); wall; wall = wall->GetNext()) {
+    for (b2Body* wall = view->physics()->world()->GetBodyList(); wall; wall = wall->GetNext()) {
         if (physics::spriteOf(wall)) continue;
         for (b2Fixture* wf = wall->GetFixtureList(); wf; wf = wf->GetNext()) {
             EXPECT_EQ(wf->GetFilterData().groupIndex, 50);
             for (int tag = 1; tag <= HairViewGerms::kGerms; ++tag) {
-                for (b2Fixture* gf = view->bodyOf(germ(tag))->GetFixtureList(); gf; gf = gf->GetNext()) {
+                for (b2Fixture* gf = view->physics()->bodyOf(germ(tag))->GetFixtureList(); gf; gf = gf->GetNext()) {
                     EXPECT_TRUE(filter.ShouldCollide(gf, wf)) << "germ " << tag;
                     ++pairs;
                 }
@@ -113,7 +113,7 @@ TEST_F(HairViewGermsTest, HoppingGermsStayOnTheScreenBelowTheBar) {
 TEST_F(HairViewGermsTest, EveryKickIsAHopUpwardsWithItsSound) {
     freeze();
     for (int i = 0; i < 40; ++i) {
-        b2Body* kicked = germs::kickRandomBody(*view->world(), germs::kHairKick);
+        b2Body* kicked = germs::kickRandomBody(*view->physics()->world(), germs::kHairKick);
         ASSERT_NE(kicked, nullptr) << "all eight germs fill positions 1..8";
         const b2Vec2 v = kicked->GetLinearVelocity();
         EXPECT_TRUE(v.x >= -10 && v.x <= 10 && v.y >= 0 && v.y <= 20) << v.x << "," << v.y;
@@ -123,8 +123,8 @@ TEST_F(HairViewGermsTest, EveryKickIsAHopUpwardsWithItsSound) {
 
 TEST_F(HairViewGermsTest, ATapOnTwoGermsKillsOnlyTheNewest) {
     freeze();
-    view->bodyOf(germ(2))->SetTransform(physics::toMetres({300, 400}), 0);
-    view->bodyOf(germ(7))->SetTransform(physics::toMetres({345, 400}), 0);
+    view->physics()->bodyOf(germ(2))->SetTransform(physics::toMetres({300, 400}), 0);
+    view->physics()->bodyOf(germ(7))->SetTransform(physics::toMetres({345, 400}), 0);
     harness.step(3);
     const eng::Vec2 between = (germ(2)->getPosition() + germ(7)->getPosition()) * 0.5f;
     ASSERT_TRUE(germ(2)->boundingBox().containsPoint(between));

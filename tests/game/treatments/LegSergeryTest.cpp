@@ -39,7 +39,7 @@ protected:
     void carryCottonTo(eng::Vec2 to) {
         const eng::Vec2 from = cotton()->getPosition();
         finger.down(from);
-        ASSERT_TRUE(leg->drag().isDragging());
+        ASSERT_TRUE(leg->physics()->drag().isDragging());
         finger.slide(from, to, 30);
     }
     // The cotton held on cut k until it is clean.
@@ -62,7 +62,7 @@ protected:
         eng::Vec2 start;
         if (!PuzzleDriver(harness, leg).pickPoint(bandaid(k), &start)) return false;
         finger.down(start);
-        if (!leg->drag().isDragging()) return false;
+        if (!leg->physics()->drag().isDragging()) return false;
         finger.slide(start, goal + (start - bandaid(k)->getPosition()), 40);
         harness.step(hold);
         return true;
@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(LegSergeryTest, BuildsTheLegThreeCutsHiddenOutlinesAndTheCotton) {
-    EXPECT_EQ(physics::bodyCount(*leg->world()), 5);  // four walls and the cotton
+    EXPECT_EQ(physics::bodyCount(*leg->physics()->world()), 5);  // four walls and the cotton
     EXPECT_EQ(harness.audio().effectsPlayed().front(), "You need some bandaids.mp3");
     for (int k = 1; k <= LegSergery::kInjuries; ++k) {
         EXPECT_FALSE(leg->outline(k)->isVisible()) << k;
@@ -123,11 +123,11 @@ TEST_F(LegSergeryTest, ACleanCutShowsItsOutline) {
 
 TEST_F(LegSergeryTest, AllThreeCleanDropTheBandaidsAndADragTakesBackTheirSound) {
     cleanAllThree();
-    EXPECT_EQ(leg->bodyOf(cotton()), nullptr);
+    EXPECT_EQ(leg->physics()->bodyOf(cotton()), nullptr);
     EXPECT_EQ(leg->cottonSound().id(), 0u);
     for (int k = 1; k <= 3; ++k) ASSERT_NE(bandaid(k), nullptr) << k;
-    EXPECT_EQ(physics::bodyCount(*leg->world()), 7);
-    EXPECT_FALSE(leg->isCollisionEnabled());
+    EXPECT_EQ(physics::bodyCount(*leg->physics()->world()), 7);
+    EXPECT_FALSE(leg->physics()->isCollisionEnabled());
     // Picked within the first second: "band aid drop.mp3" never plays.
     harness.advance(0.3);
     eng::Vec2 start;
@@ -153,15 +153,15 @@ TEST_F(LegSergeryTest, NoBandaidSticksInTheFirstFiveSecondsNorOnAnotherOutline) 
     harness.advance(1.0);
     // Bandaid 1 held on its own outline from 1 s to about 2.5 s: still loose.
     ASSERT_TRUE(carryBandaid(1, leg->outline(1)->getPosition(), 30));
-    EXPECT_NE(leg->bodyOf(bandaid(1)), nullptr);
-    EXPECT_FALSE(leg->isCollisionEnabled());
+    EXPECT_NE(leg->physics()->bodyOf(bandaid(1)), nullptr);
+    EXPECT_FALSE(leg->physics()->isCollisionEnabled());
     finger.up(leg->outline(1)->getPosition());
     harness.advance(3.0);
-    ASSERT_TRUE(leg->isCollisionEnabled());
+    ASSERT_TRUE(leg->physics()->isCollisionEnabled());
     // Bandaid 2 over outline 1: stays loose.
     ASSERT_TRUE(carryBandaid(2, leg->outline(1)->getPosition(), 30));
-    EXPECT_NE(leg->bodyOf(bandaid(2)), nullptr);
-    EXPECT_TRUE(leg->drag().isDragging());
+    EXPECT_NE(leg->physics()->bodyOf(bandaid(2)), nullptr);
+    EXPECT_TRUE(leg->physics()->drag().isDragging());
     finger.up(leg->outline(1)->getPosition());
 }
 
@@ -170,11 +170,11 @@ TEST_F(LegSergeryTest, ThreeBandaidsOnTheirOutlinesFinishTheTreatment) {
     harness.advance(5.2);
     for (int k : {3, 1, 2}) {
         SCOPED_TRACE(k);
-        for (int attempt = 0; attempt < 3 && leg->bodyOf(bandaid(k)); ++attempt) {
+        for (int attempt = 0; attempt < 3 && leg->physics()->bodyOf(bandaid(k)); ++attempt) {
             ASSERT_TRUE(carryBandaid(k, leg->outline(k)->getPosition(), 5));
             finger.up(leg->outline(k)->getPosition());
         }
-        ASSERT_EQ(leg->bodyOf(bandaid(k)), nullptr);
+        ASSERT_EQ(leg->physics()->bodyOf(bandaid(k)), nullptr);
         EXPECT_EQ(bandaid(k)->getZOrder(), 1);
         harness.advance(0.8);
         EXPECT_EQ(bandaid(k)->getPosition(), leg->outline(k)->getPosition());
@@ -198,8 +198,8 @@ TEST_F(LegSergeryTest, ASecondFingerLetsGoOfTheCotton) {
     carryCottonTo({600, 400});
     harness.step(10);
     finger.down({100, 900}, 1);
-    EXPECT_FALSE(leg->drag().isDragging());
-    EXPECT_EQ(leg->world()->GetJointCount(), 0);
+    EXPECT_FALSE(leg->physics()->drag().isDragging());
+    EXPECT_EQ(leg->physics()->world()->GetJointCount(), 0);
     EXPECT_TRUE(leg->settingsButton()->isVisible());
     harness.advance(0.3);
     EXPECT_FLOAT_EQ(cotton()->getScaleX(), 1.0f);

@@ -37,17 +37,17 @@ protected:
         ASSERT_NE(view, nullptr);
     }
     eng::Sprite* germ(int tag) const { return dynamic_cast<eng::Sprite*>(view->getChildByTag(tag)); }
-    int germsLeft() const { return germs::germCount(*view->world()); }
+    int germsLeft() const { return germs::germCount(*view->physics()->world()); }
     // Holds the germs still: no kicks, no pull.
     void freeze() {
         view->unschedule(&MouthGermView::generateRandomForce);
-        view->world()->SetGravity(b2Vec2(0, 0));
-        for (b2Body* body = view->world()->GetBodyList(); body; body = body->GetNext()) {
+        view->physics()->world()->SetGravity(b2Vec2(0, 0));
+        for (b2Body* body = view->physics()->world()->GetBodyList(); body; body = body->GetNext()) {
             body->SetLinearVelocity(b2Vec2(0, 0));
         }
     }
     void moveGerm(int tag, const eng::Vec2& to) {
-        b2Body* body = view->bodyOf(germ(tag));
+        b2Body* body = view->physics()->bodyOf(germ(tag));
         body->SetTransform(physics::toMetres(to), 0);
         harness.step();
     }
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(MouthGermViewTest, BuildsEightGermsNewestFirstThenTheLipsAndTheWalls) {
-    b2World& world = *view->world();
+    b2World& world = *view->physics()->world();
     EXPECT_FLOAT_EQ(world.GetGravity().x, -1.0f);
     EXPECT_FLOAT_EQ(world.GetGravity().y, 0.0f);
     // Eight germs, the lips, and five walls (the ceiling among them).
@@ -140,7 +140,7 @@ TEST_F(MouthGermViewTest, ATapOnTwoGermsKillsOnlyTheNewest) {
     harness.tap(w.x, w.y);
     EXPECT_EQ(germ(6), nullptr);
     ASSERT_NE(germ(3), nullptr);
-    EXPECT_NE(view->bodyOf(germ(3)), nullptr);
+    EXPECT_NE(view->physics()->bodyOf(germ(3)), nullptr);
     EXPECT_EQ(germsLeft(), 7);
     EXPECT_EQ(harness.audio().countPlays(kTap), 1u);
     EXPECT_EQ(harness.audio().countPlays(kMiss), 0u) << "no miss after a kill";

@@ -125,7 +125,7 @@ TEST_F(NoseViewTest, BothDropsCleanTakeTheTissueAwayMidDragAndThePopupFollows) {
     EXPECT_TRUE(nose->isFinished());
     EXPECT_EQ(nose->tissue(), nullptr);
     EXPECT_EQ(nose->getChildByTag(NoseView::kTissueTag), nullptr);
-    EXPECT_FALSE(nose->drag().isDragging());
+    EXPECT_FALSE(nose->physics()->drag().isDragging());
     EXPECT_EQ(harness.audio().effectState(loop), eng::RecordingAudioPlayer::State::Stopped);
     EXPECT_FALSE(nose->settingsButton()->isVisible());
     harness.up(right.x, right.y);

@@ -32,12 +32,12 @@ protected:
 };
 
 TEST_F(ProkitViewTest, BuildsSixToolsAndFiveWallsAndWaitsFiveSeconds) {
-    EXPECT_EQ(physics::bodyCount(*bag->world()), 11);
+    EXPECT_EQ(physics::bodyCount(*bag->physics()->world()), 11);
     EXPECT_TRUE(harness.audio().effectsPlayed().empty());  // no opening voice or sound
     harness.advance(4.9);
-    EXPECT_FALSE(bag->isCollisionEnabled());
+    EXPECT_FALSE(bag->physics()->isCollisionEnabled());
     harness.advance(0.2);
-    EXPECT_TRUE(bag->isCollisionEnabled());
+    EXPECT_TRUE(bag->physics()->isCollisionEnabled());
 }
 
 TEST_F(ProkitViewTest, ToolsComeToRestAboveTheThickFloor) {
@@ -72,7 +72,7 @@ TEST_F(ProkitViewTest, APlacedToolGlidesInAndItsShadowFadesHalfASecondLater) {
     }
     for (int i = 0; i < 60 && !driver.hasLeftTheWorld(tool); ++i) harness.step();
     ASSERT_TRUE(driver.hasLeftTheWorld(tool));
-    EXPECT_FALSE(bag->drag().isDragging());  // the placement ended the drag
+    EXPECT_FALSE(bag->physics()->drag().isDragging());  // the placement ended the drag
     EXPECT_EQ(harness.audio().countPlays("ProkitView_tool pick.mp3"), 1u);
     EXPECT_GE(harness.audio().countPlays("ProkitView_particle.mp3"), 1u);
     EXPECT_EQ(tool->getZOrder(), 1);
@@ -91,7 +91,7 @@ TEST_F(ProkitViewTest, TheSettingsButtonStaysWhileDragging) {
     eng::Vec2 at;
     ASSERT_TRUE(PuzzleDriver(harness, bag).pickPoint(pieceOf(bag, 2), &at));
     harness.down(at.x, at.y);
-    EXPECT_TRUE(bag->drag().isDragging());
+    EXPECT_TRUE(bag->physics()->drag().isDragging());
     EXPECT_TRUE(bag->settingsButton()->isVisible());
     harness.up(at.x, at.y);
 }

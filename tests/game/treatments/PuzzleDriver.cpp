@@ -15,8 +15,8 @@
 #include <cmath>
 
 bool PuzzleDriver::pickPoint(const eng::Node* piece, eng::Vec2* window) const {
-    b2World* world = scene_->world();
-    const physics::PickRule rule = scene_->dragStyle().pickRule;
+    b2World* world = scene_->physics()->world();
+    const physics::PickRule rule = scene_->physics()->dragStyle().pickRule;
     auto picks = [&](const eng::Vec2& p) {
         b2Body* body = physics::pickBody(*world, p, rule);
         return body && physics::spriteOf(body) == piece;
@@ -45,8 +45,8 @@ bool PuzzleDriver::dragPieceTo(eng::Node* piece, const eng::Vec2& goal, double s
     eng::Vec2 start;
     if (!pickPoint(piece, &start)) return false;
     harness_.down(start.x, start.y);
-    b2Body* body = scene_->bodyOf(piece);
-    if (!body || scene_->drag().draggedBody() != body) return false;
+    b2Body* body = scene_->physics()->bodyOf(piece);
+    if (!body || scene_->physics()->drag().draggedBody() != body) return false;
     // The joint pulls the piece's centre of mass onto the finger: aim that point.
     eng::Vec2 massOffset = physics::toPoints(body->GetWorldCenter()) - piece->getPosition();
     eng::Vec2 end = toWindow(goal + massOffset);

@@ -2,7 +2,7 @@
 // Plays the puzzles the way a child does: finds a spot on a piece where a finger picks it up,
 // and drags it through the public touch path to where it belongs.
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "kit/TreatmentScene.h"
 
 #include "engine/core/Scene.h"
 #include "engine/testing/Harness.h"
@@ -11,7 +11,7 @@
 
 class PuzzleDriver {
 public:
-    PuzzleDriver(eng::Harness& harness, PhysicsTreatmentScene* scene) : harness_(harness), scene_(scene) {}
+    PuzzleDriver(eng::Harness& harness, TreatmentScene* scene) : harness_(harness), scene_(scene) {}
 
     // A point (window design points) where a touch picks `piece` up, or false if none.
     bool pickPoint(const eng::Node* piece, eng::Vec2* window) const;
@@ -22,13 +22,13 @@ public:
     bool dragPieceTo(eng::Node* piece, const eng::Vec2& goal, double seconds = 0.6, int holdFrames = 40);
 
     // Whether a piece has left the physics world (placed, or detached from its body).
-    bool hasLeftTheWorld(const eng::Node* piece) const { return scene_->bodyOf(piece) == nullptr; }
+    bool hasLeftTheWorld(const eng::Node* piece) const { return scene_->physics()->bodyOf(piece) == nullptr; }
 
     eng::Vec2 toWindow(const eng::Vec2& layerPoint) const { return scene_->convertToWorldSpace(layerPoint); }
 
 private:
     eng::Harness& harness_;
-    PhysicsTreatmentScene* scene_;
+    TreatmentScene* scene_;
 };
 
 // A plain scene to stand under a pushed treatment, as the hub does.

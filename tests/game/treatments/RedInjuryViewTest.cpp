@@ -36,7 +36,7 @@ protected:
     void carryCottonTo(eng::Vec2 to, int moves = 30) {
         eng::Vec2 from = cotton()->getPosition();
         harness.down(from.x, from.y);
-        ASSERT_TRUE(view->drag().isDragging());
+        ASSERT_TRUE(view->physics()->drag().isDragging());
         moveFinger(from, to, moves);
     }
     void moveFinger(eng::Vec2 from, eng::Vec2 to, int moves) {
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(RedInjuryViewTest, BuildsTheWoundTheShelfAndTheCottonThatFallsOntoIt) {
-    EXPECT_EQ(physics::bodyCount(*view->world()), 6);  // five walls and the cotton
+    EXPECT_EQ(physics::bodyCount(*view->physics()->world()), 6);  // five walls and the cotton
     EXPECT_EQ(harness.audio().effectsPlayed().front(), "need to clean it with cotten.mp3");
     EXPECT_FLOAT_EQ(view->scrape()->getPositionY(), 680.70282f);
     EXPECT_FALSE(view->fixedBandaid()->isVisible());
@@ -80,7 +80,7 @@ TEST_F(RedInjuryViewTest, BuildsTheWoundTheShelfAndTheCottonThatFallsOntoIt) {
     EXPECT_LE(cotton()->getPositionX(), 400.0f + 1.0f);
     // Resting on the shelf, whose top is at 120, once it has stopped bouncing.
     harness.advance(4.0);
-    EXPECT_LT(view->bodyOf(cotton())->GetLinearVelocity().Length(), 0.2f);
+    EXPECT_LT(view->physics()->bodyOf(cotton())->GetLinearVelocity().Length(), 0.2f);
     EXPECT_NEAR(cotton()->getPositionY(), 120.0f + 33.0f, 4.0f);
     EXPECT_GT(view->scrape()->boundingBox().size.width, 60.0f);
     EXPECT_GT(view->scrape()->boundingBox().size.height, 60.0f);
@@ -117,11 +117,11 @@ TEST_F(RedInjuryViewTest, TheRedReachesOneAfter127RubsAndTheBandaidComesTheNextF
     rubAround({424, 680}, 1);  // 3 -> 1, and in the same frame's update the scrape is clean
     EXPECT_TRUE(view->isCleaned());
     EXPECT_EQ(view->scrape()->getOpacity(), 0);
-    EXPECT_FALSE(view->drag().isDragging());
-    EXPECT_EQ(view->world()->GetJointCount(), 0);
-    EXPECT_EQ(view->bodyOf(cotton()), nullptr);
+    EXPECT_FALSE(view->physics()->drag().isDragging());
+    EXPECT_EQ(view->physics()->world()->GetJointCount(), 0);
+    EXPECT_EQ(view->physics()->bodyOf(cotton()), nullptr);
     ASSERT_NE(bandaid(), nullptr);
-    EXPECT_NE(view->bodyOf(bandaid()), nullptr);
+    EXPECT_NE(view->physics()->bodyOf(bandaid()), nullptr);
     EXPECT_EQ(harness.audio().countPlays("redinjury_scrap drop.mp3"), 1u);
     EXPECT_EQ(harness.audio().effectState(view->cottonSound().id()), State::Paused);
     const auto played = harness.audio().effectsPlayed();
@@ -162,8 +162,8 @@ TEST_F(RedInjuryViewTest, ASecondFingerEndsTheRunningDragFirst) {
     rubAround({424, 680}, 4);
     ASSERT_TRUE(view->isWiping());
     harness.down(100, 900, 1);  // a second finger on nothing
-    EXPECT_FALSE(view->drag().isDragging());
-    EXPECT_EQ(view->world()->GetJointCount(), 0);
+    EXPECT_FALSE(view->physics()->drag().isDragging());
+    EXPECT_EQ(view->physics()->world()->GetJointCount(), 0);
     EXPECT_FALSE(view->isWiping());
     EXPECT_EQ(harness.audio().effectState(view->cottonSound().id()), State::Paused);
     EXPECT_TRUE(view->settingsButton()->isVisible());
@@ -175,14 +175,14 @@ TEST_F(RedInjuryViewTest, ASecondFingerEndsTheRunningDragFirst) {
 
 TEST_F(RedInjuryViewTest, ABandaidFallingOntoTheWoundFromAboveDoesNotStick) {
     cleanTheScrape();
-    b2Body* body = view->bodyOf(bandaid());
+    b2Body* body = view->physics()->bodyOf(bandaid());
     ASSERT_NE(body, nullptr);
     // Lifted over the wound and let fall through the target box.
     body->SetTransform(physics::toMetres({460, 900}), 0.0f);
     body->SetLinearVelocity({0, 0});
     body->SetAwake(true);
     harness.advance(2.0);
-    EXPECT_NE(view->bodyOf(bandaid()), nullptr);
+    EXPECT_NE(view->physics()->bodyOf(bandaid()), nullptr);
     EXPECT_FALSE(view->fixedBandaid()->isVisible());
     EXPECT_FALSE(view->isFinished());
     EXPECT_LT(bandaid()->getPositionY(), 300.0f);  // down on the shelf

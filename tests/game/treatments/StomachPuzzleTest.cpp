@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(StomachPuzzleTest, FourOrgansDropAtRandomXAndTheFourthShowsTheThirdOrgan) {
-    EXPECT_EQ(physics::bodyCount(*puzzle->world()), 9);
+    EXPECT_EQ(physics::bodyCount(*puzzle->physics()->world()), 9);
     EXPECT_EQ(harness.audio().countPlays("stomach_Puzzle_liver drop.mp3"), 1u);
     EXPECT_EQ(organ(4)->pictureName(), "Zuli_stomach_kidney_Orig_3.png");
     EXPECT_EQ(organ(3)->pictureName(), "Zuli_stomach_kidney_Orig_3.png");
@@ -40,12 +40,12 @@ TEST_F(StomachPuzzleTest, FourOrgansDropAtRandomXAndTheFourthShowsTheThirdOrgan)
     const float ys[] = {700, 600, 500, 400};
     const float right[] = {650, 550, 650, 550};
     for (int i = 1; i <= 4; ++i) {
-        b2Vec2 p = puzzle->bodyOf(organ(i))->GetPosition();
+        b2Vec2 p = puzzle->physics()->bodyOf(organ(i))->GetPosition();
         EXPECT_GE(p.x * 32, 200.0f) << i;
         EXPECT_LE(p.x * 32, right[i - 1]) << i;
         EXPECT_NEAR(p.y * 32, ys[i - 1], 30.0f) << i;  // one frame of falling
     }
-    EXPECT_EQ(puzzle->world()->GetBodyList()->GetFixtureList() != nullptr, true);
+    EXPECT_EQ(puzzle->physics()->world()->GetBodyList()->GetFixtureList() != nullptr, true);
 }
 
 TEST_F(StomachPuzzleTest, TheHeartBeatsInvisiblyFromTheStart) {
@@ -101,13 +101,13 @@ TEST_F(StomachPuzzleTest, ASecondFingerEndsTheRunningDragFirst) {
     harness.down(first.x, first.y, 0);
     EXPECT_FALSE(puzzle->settingsButton()->isVisible());
     harness.down(second.x, second.y, 1);
-    EXPECT_EQ(puzzle->world()->GetJointCount(), 1);
-    EXPECT_EQ(puzzle->drag().draggedBody(), puzzle->bodyOf(organ(2)));
+    EXPECT_EQ(puzzle->physics()->world()->GetJointCount(), 1);
+    EXPECT_EQ(puzzle->physics()->drag().draggedBody(), puzzle->physics()->bodyOf(organ(2)));
     harness.up(second.x, second.y, 1);
-    EXPECT_EQ(puzzle->world()->GetJointCount(), 0);
+    EXPECT_EQ(puzzle->physics()->world()->GetJointCount(), 0);
     EXPECT_TRUE(puzzle->settingsButton()->isVisible());
     harness.up(first.x, first.y, 0);
-    EXPECT_EQ(puzzle->world()->GetJointCount(), 0);
+    EXPECT_EQ(puzzle->physics()->world()->GetJointCount(), 0);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
-#include "frame/GameApp.h"
+#include "app/GameApp.h"
+
+#include "app/GameScreens.h"
 
 #include "frame/CalendarDate.h"
 #include "frame/DeviceMetrics.h"
 #include "frame/FirstLaunch.h"
 #include "frame/GameGlobals.h"
 #include "frame/GameLanguage.h"
+#include "frame/Navigation.h"
 #include "frame/ZoomCallback.h"
-#include "hub/HelloWorld.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
@@ -27,6 +29,7 @@ bool GameApp::start() {
     eng::Director& director = eng::Director::instance();
     // Zoom reports from the Java side are picked up at the start of every frame.
     ZoomCallback::installFrameHook();
+    GameScreens::install();
 
     applyScreenMetrics();
     director.setDesignResolution({kDesignWidth, kDesignHeight});
@@ -59,7 +62,7 @@ void GameApp::applyScreenMetrics() {
 }
 
 void GameApp::runFirstScene() {
-    eng::Scene* title = HelloWorld::scene();
+    eng::Scene* title = Navigation::newTitle();
     if (!title) {
         eng::log("GameApp: the title scene could not be built");
         return;

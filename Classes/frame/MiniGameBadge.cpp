@@ -1,4 +1,4 @@
-#include "hub/MiniGameBadge.h"
+#include "frame/MiniGameBadge.h"
 
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"

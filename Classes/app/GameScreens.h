@@ -1,0 +1,9 @@
+#pragma once
+// Fills in the game's navigation (frame/Navigation.h) with its screens: the title, the clinic
+// hub and, once they are part of the game, the mini-game chooser and the tools shop. GameApp
+// calls it at start; tests that build a screen without starting the game call it themselves.
+
+class GameScreens {
+public:
+    static void install();
+};
