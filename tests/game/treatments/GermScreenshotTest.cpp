@@ -80,32 +80,16 @@ TEST(GermScreenshots, DentClinicView) {
         [](eng::Harness& h, DentClinicView* s) { germplay::scrubStains(h, s, DentClinicView::kStains, 60); });
 }
 
-// Taps the germs tagged 1..8 where they are drawn until `left` of them remain.
-template <class P>
-void tapGermsDown(eng::Harness& harness, P* scene, int left) {
-    for (int round = 0; round < 20; ++round) {
-        int alive = 0;
-        for (int tag = 1; tag <= P::kGerms; ++tag) alive += scene->getChildByTag(tag) ? 1 : 0;
-        if (alive <= left) break;
-        for (int tag = 1; tag <= P::kGerms && alive > left; ++tag) {
-            if (!scene->getChildByTag(tag)) continue;
-            germplay::tapWhereDrawn(harness, scene, scene->getChildByTag(tag));
-            if (!scene->getChildByTag(tag)) --alive;
-        }
-    }
-    harness.advance(0.3);
-}
-
 TEST(GermScreenshots, MouthGermView) {
     photograph<MouthGermView>(
-        "MouthGermView", [](eng::Harness& h, MouthGermView* s) { tapGermsDown(h, s, 4); },
-        [](eng::Harness& h, MouthGermView* s) { tapGermsDown(h, s, 0); });
+        "MouthGermView", [](eng::Harness& h, MouthGermView* s) { germplay::tapGermsDown(h, s, 4); },
+        [](eng::Harness& h, MouthGermView* s) { germplay::tapGermsDown(h, s, 0); });
 }
 
 TEST(GermScreenshots, HairViewGerms) {
     photograph<HairViewGerms>(
-        "HairViewGerms", [](eng::Harness& h, HairViewGerms* s) { tapGermsDown(h, s, 4); },
-        [](eng::Harness& h, HairViewGerms* s) { tapGermsDown(h, s, 0); });
+        "HairViewGerms", [](eng::Harness& h, HairViewGerms* s) { germplay::tapGermsDown(h, s, 4); },
+        [](eng::Harness& h, HairViewGerms* s) { germplay::tapGermsDown(h, s, 0); });
 }
 
 }  // namespace
