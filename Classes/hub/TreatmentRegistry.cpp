@@ -7,6 +7,7 @@
 #include "treatments/GermsMagniView.h"
 #include "treatments/HairViewGerms.h"
 #include "treatments/HandView.h"
+#include "treatments/InjectionView.h"
 #include "treatments/LegPlasterView.h"
 #include "treatments/LegSergery.h"
 #include "treatments/LegViewFork.h"
@@ -34,6 +35,7 @@ const Entry kTreatments[] = {
     {TreatmentKind::Stomach_Puzzle, &Stomach_Puzzle::scene},
     {TreatmentKind::LegPlasterView, &LegPlasterView::scene},
     {TreatmentKind::RedInjuryView, &RedInjuryView::scene},
+    {TreatmentKind::InjectionView, &InjectionView::scene},
     {TreatmentKind::HairViewGerms, &HairViewGerms::scene},
     {TreatmentKind::MouthGermView, &MouthGermView::scene},
     {TreatmentKind::LegViewFork, &LegViewFork::scene},

@@ -5,6 +5,7 @@
 #include "GameBoot.h"
 #include "PuzzleDriver.h"
 
+#include "treatments/InjectionView.h"
 #include "treatments/LegSergery.h"
 #include "treatments/RedInjuryView.h"
 
@@ -129,6 +130,37 @@ TEST(CleaningHub, LegSergeryFromSpotThreeToTheTick) {
     }
     ASSERT_TRUE(leg->isFinished());
     finishAtTheHub(game, leg, 3, "isViewDone3");
+}
+
+TEST(CleaningHub, InjectionViewFromSpotFourteenToTheTick) {
+    GameBoot game({{keys::ToolInApp1, true}});
+    InjectionView* view = openSpot<InjectionView>(game, 4, 14, "InjectionView");
+    ASSERT_NE(view, nullptr);
+    eng::Harness& h = game.harness();
+    h.advance(1.0);
+    CleaningDriver finger(h, view);
+    const eng::Vec2 barrel = view->holder()->convertToWorldSpace(view->part(1)->getPosition());
+    finger.down(barrel);
+    finger.slide(barrel, {560, 580}, 30);
+    ASSERT_EQ(view->stage(), InjectionView::AtThePimple);
+    finger.up({560, 580});
+    const eng::Vec2 plunger = view->holder()->convertToWorldSpace(view->plunger()->getPosition() - eng::Vec2(0, 30));
+    finger.down(plunger);
+    ASSERT_EQ(view->stage(), InjectionView::Pushing);
+    int moves = 0;
+    while (view->stage() == InjectionView::Pushing && moves < 300) finger.move(plunger + eng::Vec2(0, float(++moves)));
+    ASSERT_EQ(view->stage(), InjectionView::Bandaging);
+    finger.up(plunger + eng::Vec2(0, float(moves)));
+    h.advance(1.5);
+    eng::Node* bandaid = view->getChildByTag(InjectionView::kBandaidTag);
+    eng::Vec2 start;
+    ASSERT_TRUE(PuzzleDriver(h, view).pickPoint(bandaid, &start));
+    const eng::Vec2 from = view->convertToNodeSpace(start);
+    finger.down(from);
+    for (int i = 1; i <= 40 && !view->isFinished(); ++i) finger.move(from + (view->dot()->getPosition() - from) * (i / 40.0f));
+    ASSERT_TRUE(view->isFinished());
+    finger.up(view->dot()->getPosition());
+    finishAtTheHub(game, view, 14, "isViewDone14");
 }
 
 }  // namespace

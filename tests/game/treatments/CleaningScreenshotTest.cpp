@@ -5,6 +5,7 @@
 #include "CleaningDriver.h"
 #include "PuzzleDriver.h"
 
+#include "treatments/InjectionView.h"
 #include "treatments/LegSergery.h"
 #include "treatments/RedInjuryView.h"
 
@@ -130,6 +131,44 @@ TEST_P(CleaningScreenshots, LegSergery) {
     shoot("LegSergery", GetParam(), "5_done");
     harness.advance(2.2);
     shoot("LegSergery", GetParam(), "6_popup");
+}
+
+TEST_P(CleaningScreenshots, InjectionView) {
+    eng::Harness harness(options);
+    pushOverStandIn(harness, InjectionView::scene());
+    auto* view = runningLayer<InjectionView>(harness);
+    ASSERT_NE(view, nullptr);
+    harness.advance(1.0);
+    shoot("InjectionView", GetParam(), "1_start");
+    CleaningDriver finger(harness, view);
+    const eng::Vec2 barrel = view->holder()->convertToWorldSpace(view->part(1)->getPosition());
+    finger.down(barrel);
+    finger.slide(barrel, {350, 500}, 20);
+    shoot("InjectionView", GetParam(), "2_carried");
+    finger.slide({350, 500}, {560, 580}, 20);
+    finger.up({560, 580});
+    shoot("InjectionView", GetParam(), "3_at_pimple");
+    const eng::Vec2 plunger = view->holder()->convertToWorldSpace(view->plunger()->getPosition() - eng::Vec2(0, 30));
+    finger.down(plunger);
+    int moves = 0;
+    while (view->stage() == InjectionView::Pushing && moves < 50) finger.move(plunger + eng::Vec2(0, float(++moves)));
+    shoot("InjectionView", GetParam(), "4_pushing");
+    while (view->stage() == InjectionView::Pushing && moves < 300) finger.move(plunger + eng::Vec2(0, float(++moves)));
+    finger.up(plunger + eng::Vec2(0, float(moves)));
+    harness.advance(1.5);
+    shoot("InjectionView", GetParam(), "5_bandaid");
+    eng::Node* bandaid = view->getChildByTag(InjectionView::kBandaidTag);
+    ASSERT_NE(bandaid, nullptr);
+    eng::Vec2 start;
+    ASSERT_TRUE(PuzzleDriver(harness, view).pickPoint(bandaid, &start));
+    const eng::Vec2 from = view->convertToNodeSpace(start);
+    finger.down(from);
+    for (int i = 1; i <= 40 && !view->isFinished(); ++i) finger.move(from + (view->dot()->getPosition() - from) * (i / 40.0f));
+    finger.up(view->dot()->getPosition());
+    harness.advance(1.2);
+    shoot("InjectionView", GetParam(), "6_done");
+    harness.advance(2.0);
+    shoot("InjectionView", GetParam(), "7_popup");
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, CleaningScreenshots, ::testing::ValuesIn(kSurfaces),
