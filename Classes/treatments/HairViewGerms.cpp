@@ -26,7 +26,6 @@ namespace {
 
 using namespace walls;
 
-constexpr const char* kShapeFile = "LegBandaidViewSergery.plist";
 constexpr double kRandMax = 4294967295.0;
 
 // The side walls stand on the visible size.
@@ -109,28 +108,22 @@ void HairViewGerms::addGerms() {
 }
 
 b2Body* HairViewGerms::AddBox(int index, float x, float y, int tag) {
-    const eng::Size win = eng::Director::instance().getWinSize();
-    char name[64];
-    std::snprintf(name, sizeof name, "Zuli_Germs%d_ani_1.png", index);
-    eng::Sprite* germ = eng::Sprite::create(name);
-    germ->setScale((win.width / 768 + win.height / 1024) * 0.5f);
-    germ->setPosition(x, y);
-    germ->setTag(tag);
-    addChild(germ, kGermZ);
+    char picture[64], shape[64];
+    std::snprintf(picture, sizeof picture, "Zuli_Germs%d_ani_1.png", index);
+    std::snprintf(shape, sizeof shape, "Zuli_Germs%d_ani_1", index);
+    b2Body* body = germs::addGerm(*this, *physics(), picture, shape, x, y, tag, kGermZ);
+    eng::Sprite* germ = static_cast<eng::Sprite*>(physics::spriteOf(body));
 
-    std::snprintf(name, sizeof name, "Zuli_Germ%d_eye.png", index);
-    eng::Sprite* eye = eng::Sprite::create(name);
+    char eyePicture[64];
+    std::snprintf(eyePicture, sizeof eyePicture, "Zuli_Germ%d_eye.png", index);
+    eng::Sprite* eye = eng::Sprite::create(eyePicture);
     const eng::Size size = germ->getContentSize();
     eye->setPosition(size.width * 0.5f, size.height * 0.5f);
     germ->addChild(eye);
     blinkForever(eye);
     germ->runAction(eng::RepeatForever::create(
         eng::Animate::create(eng::Animation::createWithNames(wriggleFrames(), 0.2f))));
-
-    std::snprintf(name, sizeof name, "Zuli_Germs%d_ani_1", index);
-    b2BodyDef def = PhysicsComponent::pieceBodyDef();
-    def.fixedRotation = true;
-    return physics()->addPiece(germ, x, y, kShapeFile, name, def);
+    return body;
 }
 
 void HairViewGerms::update(float dt) { physics()->stepAndSync(dt); }
@@ -140,15 +133,9 @@ void HairViewGerms::generateRandomForce(float) {
 }
 
 void HairViewGerms::touchesBegan(const eng::TouchList& touches) {
-    if (touches.empty() || !physics()->world()) return;
-    const eng::Vec2 point = convertToNodeSpace(touches.front()->getLocation());
-    b2Body* germ = germs::germUnder(*physics()->world(), point, germs::GermHit::FixtureOrSpriteBox);
-    if (!germ) return;
-    eng::Node* sprite = physics::spriteOf(germ);
-    const eng::Vec2 at = sprite->getPosition();
-    physics()->destroyPiece(germ);
-    sprite->removeFromParent();
-    feedback_.germKilled(at);
+    if (touches.empty()) return;
+    germs::killGermUnder(*physics(), convertToNodeSpace(touches.front()->getLocation()),
+                         germs::GermHit::FixtureOrSpriteBox, feedback_);
 }
 
 void HairViewGerms::touchesMoved(const eng::TouchList&) {}

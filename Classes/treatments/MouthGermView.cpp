@@ -95,18 +95,10 @@ void MouthGermView::addGerms() {
 }
 
 b2Body* MouthGermView::AddBox(int index, float x, float y, int tag) {
-    const eng::Size win = eng::Director::instance().getWinSize();
-    char name[64];
-    std::snprintf(name, sizeof name, "Zuli_Mouth_Germs%d.png", index);
-    eng::Sprite* germ = eng::Sprite::create(name);
-    germ->setScale((win.width / 768 + win.height / 1024) * 0.5f);
-    germ->setPosition(x, y);
-    germ->setTag(tag);
-    addChild(germ, kGermZ);
-    std::snprintf(name, sizeof name, "Zuli_Mouth_Germs%d", index);
-    b2BodyDef def = PhysicsComponent::pieceBodyDef();
-    def.fixedRotation = true;
-    return physics()->addPiece(germ, x, y, kShapeFile, name, def);
+    char picture[64], shape[64];
+    std::snprintf(picture, sizeof picture, "Zuli_Mouth_Germs%d.png", index);
+    std::snprintf(shape, sizeof shape, "Zuli_Mouth_Germs%d", index);
+    return germs::addGerm(*this, *physics(), picture, shape, x, y, tag, kGermZ);
 }
 
 eng::Sprite* MouthGermView::missingTooth(int n) const {
@@ -121,17 +113,8 @@ void MouthGermView::DisabledTeeth() {
 void MouthGermView::update(float dt) {
     if (!physics()->world()) return;
     physics::stepWorld(*physics()->world(), dt);
-    syncGerms();
-}
-
-void MouthGermView::syncGerms() {
     // Only the germs move; the lips keep the place the layout gave them.
-    for (b2Body* body = physics()->world()->GetBodyList(); body; body = body->GetNext()) {
-        eng::Node* sprite = physics::spriteOf(body);
-        if (!sprite || body->GetType() != b2_dynamicBody) continue;
-        sprite->setPosition(physics::toPoints(body->GetPosition()));
-        sprite->setRotation(physics::spriteRotation(body->GetAngle()));
-    }
+    germs::syncGerms(*physics()->world());
 }
 
 void MouthGermView::generateRandomForce(float) {
@@ -171,15 +154,9 @@ void MouthGermView::EnabledTeeth(float) {
 void MouthGermView::LevelCompleteAnimation(float) { completeTreatment(); }
 
 void MouthGermView::touchesBegan(const eng::TouchList& touches) {
-    if (touches.empty() || !physics()->world()) return;
-    const eng::Vec2 point = convertToNodeSpace(touches.front()->getLocation());
-    b2Body* germ = germs::germUnder(*physics()->world(), point, germs::GermHit::SpriteBox);
-    if (!germ) return;
-    eng::Node* sprite = physics::spriteOf(germ);
-    const eng::Vec2 at = sprite->getPosition();
-    physics()->destroyPiece(germ);
-    sprite->removeFromParent();
-    feedback_.germKilled(at);
+    if (touches.empty()) return;
+    germs::killGermUnder(*physics(), convertToNodeSpace(touches.front()->getLocation()), germs::GermHit::SpriteBox,
+                         feedback_);
 }
 
 void MouthGermView::touchesMoved(const eng::TouchList&) {}

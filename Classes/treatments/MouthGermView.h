@@ -57,7 +57,6 @@ protected:
 private:
     void addWallsAndLips();
     void addGerms();
-    void syncGerms();
     void startRebuild();
 
     germs::MouthLayout mouth_;

@@ -1,11 +1,16 @@
 #include "treatments/germs/GermBodies.h"
 
+#include "treatments/germs/GermTapFeedback.h"
+
+#include "kit/PhysicsComponent.h"
 #include "kit/PhysicsUnits.h"
 #include "kit/PhysicsWorld.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
 
 namespace germs {
 namespace {
@@ -80,6 +85,40 @@ int germCount(const b2World& world) {
         if (isGerm(body)) ++count;
     }
     return count;
+}
+
+b2Body* addGerm(eng::Node& layer, PhysicsComponent& physics, const char* picture, const char* shape, float x,
+                float y, int tag, int z) {
+    const eng::Size win = eng::Director::instance().getWinSize();
+    eng::Sprite* germ = eng::Sprite::create(picture);
+    germ->setScale((win.width / 768 + win.height / 1024) * 0.5f);
+    germ->setPosition(x, y);
+    germ->setTag(tag);
+    layer.addChild(germ, z);
+    b2BodyDef def = PhysicsComponent::pieceBodyDef();
+    def.fixedRotation = true;
+    return physics.addPiece(germ, x, y, "LegBandaidViewSergery.plist", shape, def);
+}
+
+bool killGermUnder(PhysicsComponent& physics, const eng::Vec2& touchPoint, GermHit rule, GermTapFeedback& feedback) {
+    if (!physics.world()) return false;
+    b2Body* germ = germUnder(*physics.world(), touchPoint, rule);
+    if (!germ) return false;
+    eng::Node* sprite = physics::spriteOf(germ);
+    const eng::Vec2 at = sprite->getPosition();
+    physics.destroyPiece(germ);
+    sprite->removeFromParent();
+    feedback.germKilled(at);
+    return true;
+}
+
+void syncGerms(b2World& world) {
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        eng::Node* sprite = physics::spriteOf(body);
+        if (!sprite || body->GetType() != b2_dynamicBody) continue;
+        sprite->setPosition(physics::toPoints(body->GetPosition()));
+        sprite->setRotation(physics::spriteRotation(body->GetAngle()));
+    }
 }
 
 }  // namespace germs

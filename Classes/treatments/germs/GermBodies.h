@@ -9,7 +9,15 @@
 
 #include "engine/core/Geometry.h"
 
+class PhysicsComponent;
+
+namespace eng {
+class Node;
+}
+
 namespace germs {
+
+class GermTapFeedback;
 
 // How a random kick is drawn and sounded, per scene.
 struct KickRules {
@@ -43,5 +51,18 @@ b2Body* germUnder(b2World& world, const eng::Vec2& touchPoint, GermHit rule);
 
 // How many germs are left.
 int germCount(const b2World& world);
+
+// One germ: a sprite from `picture` at (x, y) points, scaled uniformly to the window, with
+// `tag`, added to `layer` at `z`; and its dynamic body with fixed rotation from the fixtures of
+// `shape` in "LegBandaidViewSergery.plist", counted as a piece.
+b2Body* addGerm(eng::Node& layer, PhysicsComponent& physics, const char* picture, const char* shape, float x,
+                float y, int tag, int z);
+
+// The touch began at `touchPoint`: the first germ under it dies (bright star, kill sound, now
+// and then praise), its body destroyed and its sprite removed. At most one per touch.
+bool killGermUnder(PhysicsComponent& physics, const eng::Vec2& touchPoint, GermHit rule, GermTapFeedback& feedback);
+
+// Moves the germs' sprites after their bodies; static bodies keep their sprite where it is.
+void syncGerms(b2World& world);
 
 }  // namespace germs
