@@ -4,6 +4,7 @@
 #include "treatments/BrainView.h"
 #include "treatments/DentClinicView.h"
 #include "treatments/EarView.h"
+#include "treatments/FaceView.h"
 #include "treatments/GermsMagniView.h"
 #include "treatments/HairViewGerms.h"
 #include "treatments/HandView.h"
@@ -16,7 +17,11 @@
 #include "treatments/ProkitView.h"
 #include "treatments/RedEyeView.h"
 #include "treatments/RedInjuryView.h"
+#include "treatments/Stomach_HeartView.h"
 #include "treatments/Stomach_Puzzle.h"
+#include "treatments/StomachCandyView.h"
+#include "treatments/StomachCarView.h"
+#include "treatments/VegetableView.h"
 
 namespace {
 
@@ -43,6 +48,11 @@ const Entry kTreatments[] = {
     {TreatmentKind::GermsMagniView, &GermsMagniView::scene},
     {TreatmentKind::NoseView, &NoseView::scene},
     {TreatmentKind::RedEyeView, &RedEyeView::scene},
+    {TreatmentKind::VegetableView, &VegetableView::scene},
+    {TreatmentKind::StomachCandyView, &StomachCandyView::scene},
+    {TreatmentKind::StomachCarView, &StomachCarView::scene},
+    {TreatmentKind::FaceView, &FaceView::scene},
+    {TreatmentKind::Stomach_HeartView, &Stomach_HeartView::scene},
 };
 
 constexpr int kSpots = 20;  // numbers with a slot of their own (21 shares the slot of 2)

@@ -74,7 +74,13 @@ int bodyCount(const b2World& world) { return world.GetBodyCount(); }
 
 bool applyTiltGravity(b2World& world, double x, double y, bool dragging, int accelerometerEnabled) {
     if (dragging || accelerometerEnabled != 1) return false;
-    world.SetGravity(b2Vec2(static_cast<float>(x * 10.0), static_cast<float>(y * 10.0)));
+    const b2Vec2 gravity(static_cast<float>(x * 10.0), static_cast<float>(y * 10.0));
+    if (gravity == world.GetGravity()) return true;
+    world.SetGravity(gravity);
+    // A resting body sleeps and would not feel the new pull: tilting must wake the pieces.
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
+    }
     return true;
 }
 

@@ -74,12 +74,34 @@ int fail(const std::string& screen, const std::string& what) {
     return 1;
 }
 
+// A tilt play ("<Class>.tilt.txt") finishes its screen by tilting the device alone.
+bool onlyTiltsAndWaits(const std::string& script, std::string& offending) {
+    for (const std::string& line : lines(script)) {
+        const size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#') continue;
+        const std::string word = line.substr(start, line.find_first_of(" \t\r", start) - start);
+        if (word != "tilt" && word != "wait") {
+            offending = line;
+            return false;
+        }
+    }
+    return true;
+}
+
 int replay(const std::string& wellbo, const std::string& scriptPath) {
-    const std::string screen = fs::path(scriptPath).stem().string();
+    // "<Class>.txt" or "<Class>.<variant>.txt": the screen is the name up to its first dot.
+    const std::string name = fs::path(scriptPath).stem().string();
+    const std::string screen = name.substr(0, name.find('.'));
+    const std::string variant = name.size() > screen.size() ? name.substr(screen.size() + 1) : "";
     Finish finish;
     if (!finishOf(screen, finish)) return fail(screen, "no screen of that class is known to the check");
     std::ifstream probe(scriptPath);
     if (!probe) return fail(screen, "cannot read " + scriptPath);
+    if (!variant.empty() && variant != "tilt") return fail(screen, "unknown kind of play script \"" + variant + "\"");
+    std::string offending;
+    if (variant == "tilt" && !onlyTiltsAndWaits(readFile(scriptPath), offending)) {
+        return fail(screen, "a tilt play may only tilt and wait, not \"" + offending + "\"");
+    }
 
     TempFolder dir;
     fs::create_directories(dir.file("data"));

@@ -66,6 +66,17 @@ TEST_F(TiltGravityTest, AReadingSetsGravityTenTimesTheTilt) {
     EXPECT_FLOAT_EQ(gravity().y, -6.0f);
 }
 
+TEST_F(TiltGravityTest, APieceAsleepOnTheFloorWakesAndRollsWhenTheDeviceTilts) {
+    harness.advance(4.0);
+    b2Body* body = probe->bodyOf(probe->piece);
+    ASSERT_NE(body, nullptr);
+    ASSERT_FALSE(body->IsAwake());  // settled and asleep
+    const float x = probe->piece->getPositionX();
+    harness.tilt(1.0, -0.2, 0.0);
+    harness.advance(0.5);
+    EXPECT_GT(probe->piece->getPositionX(), x + 20.0f);
+}
+
 TEST_F(TiltGravityTest, WhileDraggingTiltIsIgnoredUntilTheFingerLifts) {
     harness.advance(1.0);
     eng::Vec2 at = probe->piece->getPosition();

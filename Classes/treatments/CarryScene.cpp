@@ -1,0 +1,93 @@
+#include "treatments/CarryScene.h"
+
+#include "treatments/PuzzleSupport.h"
+
+#include "kit/PhysicsWorld.h"
+#include "kit/PlayVocal.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPieceZ = 5;
+
+}  // namespace
+
+b2Body* CarryScene::addCarryPiece(const char* picture, const char* bodyName, float x, float y, int tag,
+                                  float gravityScale) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    sprite->setScale(puzzles::uniformScale());
+    sprite->setPosition(x, y);
+    sprite->setTag(tag);
+    addChild(sprite, kPieceZ);
+    b2BodyDef def = pieceBodyDef();
+    def.linearDamping = 1.0f;
+    def.gravityScale = gravityScale;
+    b2Body* body = createPieceBody(sprite, x, y, kShapeFile, bodyName, def);
+    if (body) pieces_.push_back(body);
+    return body;
+}
+
+eng::Sprite* CarryScene::addObstacle(const char* picture, const char* bodyName, float x, float y, bool bullet) {
+    eng::Sprite* sprite = puzzles::addPictureAt(this, picture, {x, y}, 0);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.bullet = bullet;
+    createPieceBody(sprite, x, y, kShapeFile, bodyName, def);
+    return sprite;
+}
+
+bool CarryScene::reachedGoal(b2Body* body) const {
+    const eng::Node* sprite = physics::spriteOf(body);
+    return sprite && sprite->boundingBox().intersectsRect(goalZone());
+}
+
+void CarryScene::update(float dt) {
+    stepAndSync(dt);
+    if (allOut_) return;
+    // Only the pieces are tested: obstacles carry sprites too.
+    for (size_t i = 0; i < pieces_.size();) {
+        b2Body* body = pieces_[i];
+        if (!reachedGoal(body)) {
+            ++i;
+            continue;
+        }
+        auto* sprite = static_cast<eng::Sprite*>(physics::spriteOf(body));
+        pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (drag().draggedBody() == body) endCarryDrag();
+        world()->DestroyBody(body);
+        takeOut(body, sprite);
+    }
+    if (pieces_.empty()) {
+        allOut_ = true;
+        onAllOut();
+    }
+}
+
+void CarryScene::onPiecePicked(b2Body*) {
+    if (input_.tilts) setAccelerometerEnabled(false);
+    if (input_.gravityOffWhileDragging) world()->SetGravity(b2Vec2(0.0f, 0.0f));
+    if (input_.appreciationOnPick && arc4random() % 10 == 4) PlayVocal::RandomAppreciation();
+}
+
+void CarryScene::touchesEnded(const eng::TouchList& touches) {
+    const bool wasDragging = drag().isDragging();
+    PhysicsTreatmentScene::touchesEnded(touches);
+    if (wasDragging) afterRelease();
+}
+
+void CarryScene::onTouchEnded() {}
+
+void CarryScene::endCarryDrag() {
+    if (!drag().isDragging()) return;
+    endDrag();
+    afterRelease();
+}
+
+void CarryScene::afterRelease() {
+    if (input_.gravityOffWhileDragging) world()->SetGravity(restGravity());
+    if (input_.tilts && !isFinished()) setAccelerometerEnabled(true);
+}

@@ -1,0 +1,113 @@
+#include "treatments/StomachCarView.h"
+
+#include "treatments/PuzzleSupport.h"
+
+#include "frame/GameGlobals.h"
+#include "kit/ZoomPresentation.h"
+
+#include "engine/core/Director.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+
+#include <cstdio>
+
+namespace {
+
+using namespace walls;
+
+const Row kWalls[] = {
+    {points(10), ofVisibleHeight(1), points(0), ofVisibleHeight(0.5f)},           // left
+    {points(10), ofVisibleHeight(1), ofVisibleWidth(1), ofVisibleHeight(0.5f)},   // right
+    // The floor 100 points below the bottom edge, its top where a zero-height box would lie:
+    // a box needs some height to stop anything.
+    {ofWidth(2), points(1), points(0), points(-101), kGround},
+    {ofVisibleWidth(1), points(10), ofVisibleWidth(1), ofVisibleHeight(1)},       // ceiling
+};
+const eng::Vec2 kMaze(384.024902f, 512.888977f);
+const eng::Vec2 kToyStart(430.0f, 900.0f);
+constexpr float kToyGravityScale = 5.0f;
+
+}  // namespace
+
+StomachCarView* StomachCarView::create() { return eng::createAutoreleased<StomachCarView>(); }
+
+eng::Scene* StomachCarView::scene() { return puzzles::wrapInScene(create()); }
+
+bool StomachCarView::init() {
+    if (!initPhysicsTreatment("StomachCarView")) return false;
+    setKeypadEnabled(true);
+    sendScreenView();
+    setTouchEnabled(true);
+    enableTiltGravity();
+    addBackground();
+    createWorld();
+    addWalls(kWalls);
+    const eng::Vec2 at = puzzles::design(kMaze);
+    maze_ = addObstacle("Stomach_Path.png", "Stomach_Path", at.x, at.y);
+    const eng::Vec2 start = puzzles::design(kToyStart);
+    toy_ = AddBox(static_cast<int>((arc4random() & 3) + 1), start.x, start.y, 1);
+    scheduleUpdate();
+    setDragStyle({physics::PickRule::FixtureOrBoundingBox, nullptr, true});
+    setCarryInput({true, false, true});
+    placeSettingsButton();
+    startCarZoom();
+    return true;
+}
+
+void StomachCarView::onExit() {
+    // The stretch flag belongs to this scene: it goes whichever way the child leaves.
+    isIphoneActivate = false;
+    CarryScene::onExit();
+}
+
+b2Body* StomachCarView::AddBox(int index, float x, float y, int tag) {
+    char picture[40];
+    char body[40];
+    std::snprintf(picture, sizeof picture, "Zuli_Move_Object_%d.png", index);
+    std::snprintf(body, sizeof body, "Zuli_Move_Object_%d", index);
+    return addCarryPiece(picture, body, x, y, tag, kToyGravityScale);
+}
+
+void StomachCarView::placeSettingsButton() {
+    addSettingsButton();
+    eng::MenuItemImage* button = settingsButton();
+    // Its menu is not lifted by iplus here, and the button is squeezed like a phone's layer.
+    button->setPositionY(button->getPositionY() - static_cast<float>(iplus));
+    button->setScaleY(ScaleingRatio);
+    button->setHandler([this](eng::Node* sender) { SettingAction(sender); });
+}
+
+void StomachCarView::startCarZoom() {
+    if (!isFixedStretch()) {
+        ScaleMyView_Init();
+    } else {
+        // The layer keeps its full height; only the button is squeezed.
+        isIphoneActivate = true;
+        settingsButton()->setScaleY(eng::Director::instance().getWinSize().height / 1024.0f * ScaleingRatio);
+    }
+    ZoomPresentation::schedulePerFrame(this, ZoomVariant::Title);
+}
+
+void StomachCarView::SettingAction(eng::Node* sender) {
+    if (sender && sender->getTag() == kSettingsButtonTag) isIphoneActivate = true;
+    CarryScene::SettingAction(sender);
+}
+
+eng::Rect StomachCarView::goalZone() const {
+    const eng::Vec2 origin = puzzles::design({470.828186f, -100.747995f});
+    const eng::Vec2 size = puzzles::design({50.0f, 20.0f});
+    return {origin.x, origin.y, size.x, size.y};
+}
+
+void StomachCarView::takeOut(b2Body*, eng::Sprite* sprite) {
+    toy_ = nullptr;
+    removeChild(sprite);
+}
+
+void StomachCarView::onAllOut() {
+    setTouchEnabled(false);
+    runCompletionSequence(&StomachCarView::LevelCompleteAnimation);
+}
+
+void StomachCarView::LevelCompleteAnimation(float) { completeTreatment(); }

@@ -1,0 +1,95 @@
+#include "treatments/Stomach_HeartView.h"
+
+#include "treatments/PuzzleSupport.h"
+
+#include "frame/GameGlobals.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+using namespace walls;
+
+const Row kWalls[] = {
+    {points(10), ofVisibleHeight(1), points(0), ofVisibleHeight(0.5f)},          // left
+    {points(10), ofVisibleHeight(1), ofVisibleWidth(1), ofVisibleHeight(0.5f)},  // right
+    // 100 points below the bottom edge; a box needs some height to stop anything.
+    {ofWidth(2), points(1), points(0), points(-101), kGround},
+};
+constexpr int kSmileZ = 3;
+const eng::Vec2 kSmile2(310.139313f, 233.414948f);
+const eng::Vec2 kSmile4(252.325882f, 234.495575f);
+constexpr float kGermGravityScale = 10.0f;
+// One hop a second for as long as the scene is shown.
+constexpr float kHopSeconds = 100000.0f;
+constexpr int kHops = 100000;
+
+eng::Vec2 lifted(const eng::Vec2& design) { return puzzles::design(design) + eng::Vec2(0, static_cast<float>(iplus)); }
+
+}  // namespace
+
+Stomach_HeartView* Stomach_HeartView::create() { return eng::createAutoreleased<Stomach_HeartView>(); }
+
+eng::Scene* Stomach_HeartView::scene() { return puzzles::wrapInScene(create()); }
+
+bool Stomach_HeartView::init() {
+    if (!initPhysicsTreatment("Stomach_HeartView")) return false;
+    setKeypadEnabled(true);
+    sendScreenView();
+    setTouchEnabled(true);
+    enableTiltGravity();
+    addBackground();
+    smile2_ = puzzles::addPictureAt(this, "Zuli_Stomach_smile2.png", lifted(kSmile2), kSmileZ);
+    smile2_->setVisible(false);
+    smile4_ = puzzles::addPictureAt(this, "Zuli_Stomach_smile4.png", lifted(kSmile4), kSmileZ);
+    createWorld();
+    addWalls(kWalls);
+    const eng::Size visible = eng::Director::instance().getVisibleSize();
+    addWall(visible.width, 10.0f, visible.width, visible.height + static_cast<float>(iplus));  // ceiling
+    const eng::Vec2 track = lifted({382.108917f, 540.919373f});
+    addObstacle("Zuli_Stomach_heart_Track.png", "Zuli_Stomach_heart_Track", track.x, track.y);
+    puzzles::addPictureAt(this, "Zuli_Stomach_heart.png", lifted({211.370193f, 225.534821f}), 0);
+    const eng::Vec2 start = lifted({682.0f, 996.0f});
+    germ_ = AddBox(0, start.x, start.y, 1);
+    scheduleUpdate();
+    setDragStyle({physics::PickRule::FixtureOrBoundingBox, "stomach_Heart_finish.mp3", true});
+    setCarryInput({true, false, false});
+    addSettingsButton();
+    // At the top centre; the same height as in every scene.
+    settingsButton()->setPositionX(eng::Director::instance().getWinSize().width * 376.0f / 768.0f);
+    eng::AudioPlayer::instance().playEffect("stomach_Heart_germs enter.mp3", false);
+    startZoomPresentation();
+    return true;
+}
+
+b2Body* Stomach_HeartView::AddBox(int, float x, float y, int tag) {
+    return addCarryPiece("Zuli_Stomach_smile1.png", "Zuli_Stomach_smile1", x, y, tag, kGermGravityScale);
+}
+
+eng::Rect Stomach_HeartView::goalZone() const {
+    const eng::Vec2 origin = lifted({307.100037f, 102.659348f});
+    const eng::Vec2 size = puzzles::design({50.0f, 50.0f});
+    return {origin.x, origin.y, size.x, size.y};
+}
+
+void Stomach_HeartView::takeOut(b2Body*, eng::Sprite* sprite) {
+    germ_ = nullptr;
+    setAccelerometerEnabled(false);
+    removeChild(sprite);
+}
+
+void Stomach_HeartView::onAllOut() {
+    smile2_->setVisible(true);
+    smile4_->setVisible(true);
+    eng::AudioPlayer::instance().playEffect("stomach_Heart_finish laugh.mp3", false);
+    smile2_->runAction(eng::JumpTo::create(kHopSeconds, puzzles::design(kSmile2), 5.0f, kHops));
+    smile4_->runAction(eng::JumpTo::create(kHopSeconds, puzzles::design(kSmile4), 5.0f, kHops));
+    setTouchEnabled(false);
+    runCompletionSequence(&Stomach_HeartView::LevelCompleteAnimation);
+}
+
+void Stomach_HeartView::LevelCompleteAnimation(float) { completeTreatment(); }

@@ -1,0 +1,232 @@
+// The carry-to-the-goal treatments: pieces moved by finger or tilt until they touch the goal.
+
+#include "treatments/FaceView.h"
+#include "treatments/StomachCandyView.h"
+#include "treatments/StomachCarView.h"
+#include "treatments/Stomach_HeartView.h"
+#include "treatments/VegetableView.h"
+
+#include "PuzzleDriver.h"
+
+#include "frame/GameGlobals.h"
+#include "kit/LevelCompleted.h"
+#include "kit/PhysicsUnits.h"
+#include "kit/PhysicsWorld.h"
+#include "kit/PlayVocal.h"
+
+#include "engine/audio/RecordingAudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+#include "engine/services/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+size_t popupsOn(const eng::Node* scene) {
+    size_t n = 0;
+    for (eng::Node* child : scene->getChildren()) n += dynamic_cast<LevelCompleted*>(child) != nullptr;
+    return n;
+}
+
+bool key(const char* name) { return eng::SettingsStore::instance().getBool(name); }
+
+// Puts a piece's centre at `at` (layer points), at rest.
+void placeBody(b2Body* body, const eng::Vec2& at, float spin = 0.0f) {
+    body->SetTransform(physics::toMetres(at), 0.0f);
+    body->SetLinearVelocity(b2Vec2(0, 0));
+    body->SetAngularVelocity(spin);
+    body->SetAwake(true);
+}
+
+eng::Vec2 centreOf(const eng::Rect& r) { return {r.midX(), r.midY()}; }
+
+template <class Scene>
+class CarryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameGlobals();
+        pushOverStandIn(harness, Scene::scene());
+        scene = runningLayer<Scene>(harness);
+        ASSERT_NE(scene, nullptr);
+    }
+    eng::Vec2 onWindow(const eng::Vec2& p) const { return scene->convertToWorldSpace(p); }
+    eng::Sprite* spriteOf(b2Body* body) const { return static_cast<eng::Sprite*>(physics::spriteOf(body)); }
+    // The finger down on a piece, the piece held at `at` for a few frames.
+    void holdPieceAt(b2Body* body, const eng::Vec2& at) {
+        const eng::Vec2 from = onWindow(spriteOf(body)->getPosition());
+        harness.down(from.x, from.y);
+        const eng::Vec2 to = onWindow(at);
+        harness.move(to.x, to.y);
+    }
+    size_t appreciationWords() {
+        size_t n = 0;
+        for (unsigned i = 0; i < PlayVocal::kAppreciationCount; ++i) {
+            n += harness.audio().countPlays(PlayVocal::appreciationFile(i));
+        }
+        return n;
+    }
+    eng::Harness harness;
+    Scene* scene = nullptr;
+};
+
+using StomachCandyViewTest = CarryTest<StomachCandyView>;
+using StomachCarViewTest = CarryTest<StomachCarView>;
+using StomachHeartViewTest = CarryTest<Stomach_HeartView>;
+using FaceViewTest = CarryTest<FaceView>;
+using VegetableViewTest = CarryTest<VegetableView>;
+
+TEST_F(StomachCandyViewTest, WhileASweetIsDraggedTheOthersFloatAndTheReleaseGivesGravityBack) {
+    harness.advance(2.0);
+    ASSERT_EQ(scene->piecesLeft(), 3u);
+    holdPieceAt(scene->piece(0), spriteOf(scene->piece(0))->getPosition() + eng::Vec2(0, 40));
+    ASSERT_TRUE(scene->drag().isDragging());
+    EXPECT_EQ(scene->world()->GetGravity(), b2Vec2(0, 0));
+    EXPECT_EQ(harness.audio().countPlays("other button.mp3"), 1u);
+    harness.up(100, 100);
+    EXPECT_EQ(scene->world()->GetGravity(), b2Vec2(0, -5));
+    EXPECT_TRUE(scene->isAccelerometerEnabled());
+}
+
+TEST_F(StomachCandyViewTest, ASweetReachingTheExitMidDragEndsTheDragAndGravityComesBack) {
+    harness.advance(2.0);
+    b2Body* sweet = scene->piece(0);
+    holdPieceAt(sweet, spriteOf(sweet)->getPosition() + eng::Vec2(0, 40));
+    ASSERT_EQ(scene->world()->GetGravity(), b2Vec2(0, 0));
+    placeBody(scene->drag().draggedBody(), centreOf(scene->goalZone()));
+    harness.step();
+    EXPECT_EQ(scene->piecesLeft(), 2u);
+    EXPECT_FALSE(scene->drag().isDragging());
+    EXPECT_EQ(scene->world()->GetGravity(), b2Vec2(0, -5));
+    EXPECT_TRUE(scene->settingsButton()->isVisible());
+}
+
+TEST_F(StomachCandyViewTest, TheThirdSweetOutFinishesOnceAndThePopupFollowsFiveSecondsLater) {
+    harness.advance(1.0);
+    for (int out = 0; out < 2; ++out) {
+        placeBody(scene->piece(0), centreOf(scene->goalZone()));
+        harness.step();
+    }
+    EXPECT_FALSE(scene->isFinished());
+    placeBody(scene->piece(0), centreOf(scene->goalZone()));
+    harness.step(30);
+    EXPECT_TRUE(scene->isFinished());
+    EXPECT_EQ(harness.audio().countPlays("StomachCandy_burp.mp3"), 1u);
+    // The track can still be picked after the finish; its release keeps the button away.
+    const eng::Vec2 onTrack = onWindow(scene->track()->getPosition());
+    harness.tap(onTrack.x, onTrack.y);
+    EXPECT_FALSE(scene->settingsButton()->isVisible());
+    harness.advance(4.3);
+    EXPECT_FALSE(key("isViewDone7"));
+    harness.advance(0.3);
+    EXPECT_TRUE(key("isViewDone7"));
+    EXPECT_EQ(popupsOn(scene), 1u);
+    EXPECT_EQ(harness.audio().countPlays("StomachCandy_burp.mp3"), 1u);
+}
+
+TEST_F(StomachCarViewTest, TheToyIsOutWhenItsBoxReachesTheBandBelowTheScreen) {
+    b2Body* toy = scene->toy();
+    const eng::Rect goal = scene->goalZone();
+    EXPECT_NEAR(goal.minY(), -100.747995f, 1e-3f);
+    EXPECT_NEAR(goal.maxY(), -80.747995f, 1e-3f);
+    const float halfHeight = spriteOf(toy)->boundingBox().size.height / 2;
+    placeBody(toy, {goal.midX(), goal.maxY() + halfHeight + 2});  // just above the band
+    scene->world()->SetGravity(b2Vec2(0, 0));
+    harness.step();
+    EXPECT_EQ(scene->piecesLeft(), 1u);
+    placeBody(toy, {goal.midX(), goal.maxY() + halfHeight - 1});
+    harness.step();
+    EXPECT_EQ(scene->piecesLeft(), 0u);
+    EXPECT_TRUE(scene->isFinished());
+    EXPECT_FALSE(scene->isTouchEnabled());
+}
+
+TEST_F(StomachCarViewTest, NothingFallsAndTheStretchFlagGoesWhenTheSceneIsLeft) {
+    const eng::Vec2 start = spriteOf(scene->toy())->getPosition();
+    harness.advance(2.0);
+    EXPECT_EQ(spriteOf(scene->toy())->getPosition(), start);
+    isIphoneActivate = true;
+    harness.back();
+    harness.advance(1.5);
+    EXPECT_FALSE(isIphoneActivate);
+}
+
+TEST_F(StomachHeartViewTest, TheSettingsButtonSitsAtTheTopCentre) {
+    const eng::Vec2 at = onWindow(scene->settingsButton()->getParent()->convertToWorldSpace(
+        scene->settingsButton()->getPosition()));
+    EXPECT_NEAR(scene->settingsButton()->getPositionX(), 376.0f, 1e-3f);
+    EXPECT_GT(at.y, 900.0f);
+}
+
+TEST_F(StomachHeartViewTest, TheGermAtTheBottomMakesItsFriendsHop) {
+    placeBody(scene->germ(), centreOf(scene->goalZone()));
+    harness.step();
+    EXPECT_TRUE(scene->isFinished());
+    EXPECT_TRUE(scene->smile(2)->isVisible());
+    EXPECT_EQ(harness.audio().countPlays("stomach_Heart_finish laugh.mp3"), 1u);
+    harness.advance(3.1);
+    EXPECT_TRUE(key("isViewDone10"));
+}
+
+TEST_F(FaceViewTest, TheInsectOutFinishesAtOnceWithNoWordOfPraise) {
+    harness.advance(1.0);
+    const size_t before = appreciationWords();
+    placeBody(scene->insect(), centreOf(scene->goalZone()));
+    harness.step();
+    EXPECT_TRUE(scene->isFinished());
+    EXPECT_EQ(harness.audio().countPlays("faceview_bug out.mp3"), 1u);
+    EXPECT_FALSE(scene->isAccelerometerEnabled());
+    EXPECT_EQ(appreciationWords(), before);
+    harness.advance(2.1);
+    EXPECT_TRUE(key("isViewDone9"));
+}
+
+TEST_F(VegetableViewTest, AVegetableSpinningClockwiseIsNotEatenUntilItStops) {
+    harness.advance(2.0);
+    scene->world()->SetGravity(b2Vec2(0, 0));
+    b2Body* carrot = scene->piece(0);
+    placeBody(carrot, centreOf(scene->goalZone()), -2.0f);
+    carrot->SetAngularDamping(0.0f);
+    harness.step();
+    EXPECT_EQ(scene->piecesLeft(), 8u);
+    carrot->SetAngularVelocity(-0.05f);  // rounding noise of a drag
+    harness.step();
+    EXPECT_EQ(scene->piecesLeft(), 7u);
+    EXPECT_EQ(harness.audio().countPlays("Chocolate_eat.mp3"), 1u);
+}
+
+TEST_F(VegetableViewTest, DraggingTheNoseMovesNothingAndKeepsTheButton) {
+    harness.advance(2.0);
+    eng::Sprite* nose = nullptr;
+    for (eng::Node* child : scene->getChildren()) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(child);
+        if (sprite && sprite->pictureName() == "Zuli_Vegetable_nose.png") nose = sprite;
+    }
+    ASSERT_NE(nose, nullptr);
+    const eng::Vec2 at = nose->getPosition();
+    const eng::Vec2 w = onWindow(at);
+    harness.down(w.x, w.y);
+    ASSERT_TRUE(scene->drag().isDragging());
+    harness.move(w.x + 100, w.y - 100);
+    harness.step(30);
+    EXPECT_EQ(nose->getPosition(), at);
+    EXPECT_TRUE(scene->settingsButton()->isVisible());
+    harness.up(w.x + 100, w.y - 100);
+}
+
+TEST_F(VegetableViewTest, AllEightEatenChewAndFinish) {
+    harness.advance(2.0);
+    scene->world()->SetGravity(b2Vec2(0, 0));
+    while (scene->piecesLeft() > 0) {
+        placeBody(scene->piece(0), centreOf(scene->goalZone()));
+        harness.step();
+    }
+    EXPECT_TRUE(scene->isFinished());
+    EXPECT_EQ(harness.audio().countPlays("Chocolate_eat.mp3"), 8u);
+    harness.advance(3.1);
+    EXPECT_TRUE(key("isViewDone6"));
+    EXPECT_EQ(popupsOn(scene), 1u);
+}
+
+}  // namespace
