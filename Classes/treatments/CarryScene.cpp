@@ -23,10 +23,10 @@ b2Body* CarryScene::addCarryPiece(const char* picture, const char* bodyName, flo
     sprite->setPosition(x, y);
     sprite->setTag(tag);
     addChild(sprite, kPieceZ);
-    b2BodyDef def = pieceBodyDef();
+    b2BodyDef def = PhysicsComponent::pieceBodyDef();
     def.linearDamping = 1.0f;
     def.gravityScale = gravityScale;
-    b2Body* body = createPieceBody(sprite, x, y, kShapeFile, bodyName, def);
+    b2Body* body = physics()->addPiece(sprite, x, y, kShapeFile, bodyName, def);
     if (body) pieces_.push_back(body);
     return body;
 }
@@ -36,7 +36,7 @@ eng::Sprite* CarryScene::addObstacle(const char* picture, const char* bodyName, 
     b2BodyDef def;
     def.type = b2_staticBody;
     def.bullet = bullet;
-    createPieceBody(sprite, x, y, kShapeFile, bodyName, def);
+    physics()->createBody(sprite, x, y, kShapeFile, bodyName, def);
     return sprite;
 }
 
@@ -46,7 +46,7 @@ bool CarryScene::reachedGoal(b2Body* body) const {
 }
 
 void CarryScene::update(float dt) {
-    stepAndSync(dt);
+    physics()->stepAndSync(dt);
     if (allOut_) return;
     // Only the pieces are tested: obstacles carry sprites too.
     for (size_t i = 0; i < pieces_.size();) {
@@ -57,8 +57,8 @@ void CarryScene::update(float dt) {
         }
         auto* sprite = static_cast<eng::Sprite*>(physics::spriteOf(body));
         pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(i));
-        if (drag().draggedBody() == body) endCarryDrag();
-        world()->DestroyBody(body);
+        if (physics()->drag().draggedBody() == body) endCarryDrag();
+        physics()->destroyPiece(body);
         takeOut(body, sprite);
     }
     if (pieces_.empty()) {
@@ -67,27 +67,25 @@ void CarryScene::update(float dt) {
     }
 }
 
-void CarryScene::onPiecePicked(b2Body*) {
+void CarryScene::piecePicked(b2Body*) {
     if (input_.tilts) setAccelerometerEnabled(false);
-    if (input_.gravityOffWhileDragging) world()->SetGravity(b2Vec2(0.0f, 0.0f));
+    if (input_.gravityOffWhileDragging) physics()->world()->SetGravity(b2Vec2(0.0f, 0.0f));
     if (input_.appreciationOnPick && arc4random() % 10 == 4) PlayVocal::RandomAppreciation();
 }
 
 void CarryScene::touchesEnded(const eng::TouchList& touches) {
-    const bool wasDragging = drag().isDragging();
-    PhysicsTreatmentScene::touchesEnded(touches);
+    const bool wasDragging = physics()->drag().isDragging();
+    TreatmentScene::touchesEnded(touches);
     if (wasDragging) afterRelease();
 }
 
-void CarryScene::onTouchEnded() {}
-
 void CarryScene::endCarryDrag() {
-    if (!drag().isDragging()) return;
-    endDrag();
+    if (!physics()->drag().isDragging()) return;
+    physics()->endDrag();
     afterRelease();
 }
 
 void CarryScene::afterRelease() {
-    if (input_.gravityOffWhileDragging) world()->SetGravity(restGravity());
+    if (input_.gravityOffWhileDragging) physics()->world()->SetGravity(restGravity());
     if (input_.tilts && !isFinished()) setAccelerometerEnabled(true);
 }

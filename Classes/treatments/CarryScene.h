@@ -8,7 +8,7 @@
 // says, as data and small hooks, where its goal is, what a pick and a release do, how a piece
 // leaves and how the treatment ends.
 
-#include "kit/PhysicsTreatmentScene.h"
+#include "kit/TreatmentScene.h"
 
 #include <vector>
 
@@ -23,7 +23,7 @@ struct CarryInput {
     bool appreciationOnPick = false;   // 1 in 10 picks says a word of praise
 };
 
-class CarryScene : public PhysicsTreatmentScene {
+class CarryScene : public TreatmentScene {
 public:
     void update(float dt) override;
     void touchesEnded(const eng::TouchList& touches) override;
@@ -33,7 +33,7 @@ public:
     size_t piecesLeft() const { return pieces_.size(); }
     b2Body* piece(size_t i) const { return pieces_[i]; }
     // The scene's own gravity, which a release gives back until the next tilt reading.
-    const b2Vec2& restGravity() const { return physicsInfo().gravity; }
+    const b2Vec2& restGravity() const { return physics()->settings().gravity; }
 
 protected:
     CarryScene() = default;
@@ -59,8 +59,7 @@ protected:
     static constexpr const char* kShapeFile = "LegBandaidViewSergery.plist";
 
 private:
-    void onPiecePicked(b2Body* body) override;
-    void onTouchEnded() override;
+    void piecePicked(b2Body* body) override;
     void afterRelease();
 
     CarryInput input_;

@@ -36,25 +36,25 @@ FaceView* FaceView::create() { return eng::createAutoreleased<FaceView>(); }
 eng::Scene* FaceView::scene() { return puzzles::wrapInScene(create()); }
 
 bool FaceView::init() {
-    if (!initPhysicsTreatment("FaceView")) return false;
+    if (!initPhysicsTreatment(kKind)) return false;
     setKeypadEnabled(true);
     sendScreenView();
     setTouchEnabled(true);
-    enableTiltGravity();
+    setAccelerometerEnabled(true);
     addBackground();
     puzzles::addPictureAt(this, "Zuli_faceView_Face.png", lowered({381.02829f, 500.919373f}), 0);
     puzzles::addPictureAt(this, "Zuli_faceView_eye.png", lowered({619.630249f, 388.102142f}), 0);
-    createWorld();
-    addWalls(kWalls);
-    addWalls(kLowFloor, static_cast<float>(iplus) + puzzles::design({0, 10}).y);
-    addWalls(kCeiling);
-    addWalls(kSecondFloor, static_cast<float>(iplus));
+    physics()->createWorld();
+    physics()->addWalls(kWalls);
+    physics()->addWalls(kLowFloor, static_cast<float>(iplus) + puzzles::design({0, 10}).y);
+    physics()->addWalls(kCeiling);
+    physics()->addWalls(kSecondFloor, static_cast<float>(iplus));
     const eng::Vec2 brain = lowered({371.144775f, 482.981018f});
     addObstacle("Zuli_faceView_Brain.png", "Zuli_faceView_Brain", brain.x, brain.y);
     const eng::Vec2 start = lowered({355.15155f, 638.807068f});
     insect_ = AddBox(1, start.x, start.y, 1);
     scheduleUpdate();
-    setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound, true});
+    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound});
     setCarryInput({true, false, false});
     addSettingsButton();
     startZoomPresentation();

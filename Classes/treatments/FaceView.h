@@ -6,6 +6,7 @@
 
 class FaceView : public CarryScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::FaceView;
     static FaceView* create();
     static eng::Scene* scene();
     bool init() override;

@@ -42,18 +42,18 @@ StomachCandyView* StomachCandyView::create() { return eng::createAutoreleased<St
 eng::Scene* StomachCandyView::scene() { return puzzles::wrapInScene(create()); }
 
 bool StomachCandyView::init() {
-    if (!initPhysicsTreatment("StomachCandyView")) return false;
+    if (!initPhysicsTreatment(kKind)) return false;
     sendScreenView();
     enableTouchAndBackKey();
-    enableTiltGravity();
+    setAccelerometerEnabled(true);
     addBackground();
     const eng::Size win = eng::Director::instance().getWinSize();
     eng::Sprite* characters =
         puzzles::addPictureAt(this, "Zuli_Stomach_Candy_characters.png", {win.width / 2, win.height / 2}, 0);
-    createWorld();
-    addWalls(kWalls);
-    addWalls(kFloors, static_cast<float>(iplus));
-    addWalls(kCeiling);
+    physics()->createWorld();
+    physics()->addWalls(kWalls);
+    physics()->addWalls(kFloors, static_cast<float>(iplus));
+    physics()->addWalls(kCeiling);
     const eng::Vec2 at = puzzles::design(isViewScale == 1 ? kTrackZoomed : kTrack);
     track_ = addObstacle("Zuli_stomach_Track_1.png", "Zuli_stomach_Track_1", at.x, at.y, true);
     finishAnimation_ = eng::Animation::createWithNames(
@@ -65,7 +65,7 @@ bool StomachCandyView::init() {
         AddBox(i + 1, start.x, start.y, i + 1);
     }
     scheduleUpdate();
-    setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound, true});
+    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound});
     setCarryInput({true, true, false});
     addSettingsButton();
     eng::AudioPlayer::instance().playEffect("StomachCandy_stomach.mp3", false);

@@ -10,6 +10,7 @@ class Animation;
 
 class StomachCandyView : public CarryScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::StomachCandyView;
     ~StomachCandyView() override;
     static StomachCandyView* create();
     static eng::Scene* scene();

@@ -35,20 +35,20 @@ StomachCarView* StomachCarView::create() { return eng::createAutoreleased<Stomac
 eng::Scene* StomachCarView::scene() { return puzzles::wrapInScene(create()); }
 
 bool StomachCarView::init() {
-    if (!initPhysicsTreatment("StomachCarView")) return false;
+    if (!initPhysicsTreatment(kKind)) return false;
     setKeypadEnabled(true);
     sendScreenView();
     setTouchEnabled(true);
-    enableTiltGravity();
+    setAccelerometerEnabled(true);
     addBackground();
-    createWorld();
-    addWalls(kWalls);
+    physics()->createWorld();
+    physics()->addWalls(kWalls);
     const eng::Vec2 at = puzzles::design(kMaze);
     maze_ = addObstacle("Stomach_Path.png", "Stomach_Path", at.x, at.y);
     const eng::Vec2 start = puzzles::design(kToyStart);
     toy_ = AddBox(static_cast<int>((arc4random() & 3) + 1), start.x, start.y, 1);
     scheduleUpdate();
-    setDragStyle({physics::PickRule::FixtureOrBoundingBox, nullptr, true});
+    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, nullptr});
     setCarryInput({true, false, true});
     placeSettingsButton();
     startCarZoom();
@@ -70,12 +70,8 @@ b2Body* StomachCarView::AddBox(int index, float x, float y, int tag) {
 }
 
 void StomachCarView::placeSettingsButton() {
-    addSettingsButton();
-    eng::MenuItemImage* button = settingsButton();
-    // Its menu is not lifted by iplus here, and the button is squeezed like a phone's layer.
-    button->setPositionY(button->getPositionY() - static_cast<float>(iplus));
-    button->setScaleY(ScaleingRatio);
-    button->setHandler([this](eng::Node* sender) { SettingAction(sender); });
+    addSettingsButton();  // squeezed, in a menu that is not lifted (the row says so)
+    settingsButton()->setHandler([this](eng::Node* sender) { SettingAction(sender); });
 }
 
 void StomachCarView::startCarZoom() {

@@ -6,6 +6,7 @@
 
 class StomachCarView : public CarryScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::StomachCarView;
     static StomachCarView* create();
     static eng::Scene* scene();
     bool init() override;

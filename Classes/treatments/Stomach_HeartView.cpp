@@ -37,30 +37,28 @@ Stomach_HeartView* Stomach_HeartView::create() { return eng::createAutoreleased<
 eng::Scene* Stomach_HeartView::scene() { return puzzles::wrapInScene(create()); }
 
 bool Stomach_HeartView::init() {
-    if (!initPhysicsTreatment("Stomach_HeartView")) return false;
+    if (!initPhysicsTreatment(kKind)) return false;
     setKeypadEnabled(true);
     sendScreenView();
     setTouchEnabled(true);
-    enableTiltGravity();
+    setAccelerometerEnabled(true);
     addBackground();
     smile2_ = puzzles::addPictureAt(this, "Zuli_Stomach_smile2.png", lifted(kSmile2), kSmileZ);
     smile2_->setVisible(false);
     smile4_ = puzzles::addPictureAt(this, "Zuli_Stomach_smile4.png", lifted(kSmile4), kSmileZ);
-    createWorld();
-    addWalls(kWalls);
+    physics()->createWorld();
+    physics()->addWalls(kWalls);
     const eng::Size visible = eng::Director::instance().getVisibleSize();
-    addWall(visible.width, 10.0f, visible.width, visible.height + static_cast<float>(iplus));  // ceiling
+    physics()->addWall(visible.width, 10.0f, visible.width, visible.height + static_cast<float>(iplus));  // ceiling
     const eng::Vec2 track = lifted({382.108917f, 540.919373f});
     addObstacle("Zuli_Stomach_heart_Track.png", "Zuli_Stomach_heart_Track", track.x, track.y);
     puzzles::addPictureAt(this, "Zuli_Stomach_heart.png", lifted({211.370193f, 225.534821f}), 0);
     const eng::Vec2 start = lifted({682.0f, 996.0f});
     germ_ = AddBox(0, start.x, start.y, 1);
     scheduleUpdate();
-    setDragStyle({physics::PickRule::FixtureOrBoundingBox, "stomach_Heart_finish.mp3", true});
+    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, "stomach_Heart_finish.mp3"});
     setCarryInput({true, false, false});
-    addSettingsButton();
-    // At the top centre; the same height as in every scene.
-    settingsButton()->setPositionX(eng::Director::instance().getWinSize().width * 376.0f / 768.0f);
+    addSettingsButton();  // at the top centre (the row says so)
     eng::AudioPlayer::instance().playEffect("stomach_Heart_germs enter.mp3", false);
     startZoomPresentation();
     return true;

@@ -6,6 +6,7 @@
 
 class Stomach_HeartView : public CarryScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::Stomach_HeartView;
     static Stomach_HeartView* create();
     static eng::Scene* scene();
     bool init() override;

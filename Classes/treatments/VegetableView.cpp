@@ -47,7 +47,7 @@ VegetableView* VegetableView::create() { return eng::createAutoreleased<Vegetabl
 eng::Scene* VegetableView::scene() { return puzzles::wrapInScene(create()); }
 
 bool VegetableView::init() {
-    if (!initPhysicsTreatment("VegetableView")) return false;
+    if (!initPhysicsTreatment(kKind)) return false;
     sendScreenView();
     enableTouchAndBackKey();
     addBackground();
@@ -55,8 +55,8 @@ bool VegetableView::init() {
     chew_ = eng::Animation::createWithNames(
         {"Zuli_Vegetable_mouth_3.png", "Zuli_Vegetable_mouth_2.png", "Zuli_Vegetable_mouth_1.png"}, 0.2f);
     chew_->retain();
-    createWorld();
-    addWalls(kWalls);
+    physics()->createWorld();
+    physics()->addWalls(kWalls);
     const eng::Vec2 nose = puzzles::design({389.024902f, 582.888977f});
     addObstacle("Zuli_Vegetable_nose.png", "Zuli_Vegetable_nose", nose.x, nose.y);
     const eng::Vec2 plate = puzzles::design({557.710449f, 840.509949f});
@@ -68,7 +68,8 @@ bool VegetableView::init() {
     eng::AudioPlayer::instance().playEffect("Chocolate_like.mp3", false);
     scheduleUpdate();
     // The settings button stays where it is while a vegetable is carried.
-    setDragStyle({physics::PickRule::FixtureOrBoundingBox, nullptr, false});
+    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, nullptr});
+    setHidesSettingsWhileDragging(false);
     setCarryInput({false, false, true});
     addSettingsButton();
     startZoomPresentation();

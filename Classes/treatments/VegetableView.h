@@ -11,6 +11,7 @@ class Animation;
 
 class VegetableView : public CarryScene {
 public:
+    static constexpr TreatmentKind kKind = TreatmentKind::VegetableView;
     ~VegetableView() override;
     static VegetableView* create();
     static eng::Scene* scene();

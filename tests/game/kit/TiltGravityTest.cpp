@@ -68,7 +68,7 @@ TEST_F(TiltGravityTest, AReadingSetsGravityTenTimesTheTilt) {
 
 TEST_F(TiltGravityTest, APieceAsleepOnTheFloorWakesAndRollsWhenTheDeviceTilts) {
     harness.advance(4.0);
-    b2Body* body = probe->bodyOf(probe->piece);
+    b2Body* body = probe->physics()->bodyOf(probe->piece);
     ASSERT_NE(body, nullptr);
     ASSERT_FALSE(body->IsAwake());  // settled and asleep
     const float x = probe->piece->getPositionX();

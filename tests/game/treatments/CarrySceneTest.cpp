@@ -81,11 +81,11 @@ TEST_F(StomachCandyViewTest, WhileASweetIsDraggedTheOthersFloatAndTheReleaseGive
     harness.advance(2.0);
     ASSERT_EQ(scene->piecesLeft(), 3u);
     holdPieceAt(scene->piece(0), spriteOf(scene->piece(0))->getPosition() + eng::Vec2(0, 40));
-    ASSERT_TRUE(scene->drag().isDragging());
-    EXPECT_EQ(scene->world()->GetGravity(), b2Vec2(0, 0));
+    ASSERT_TRUE(scene->physics()->drag().isDragging());
+    EXPECT_EQ(scene->physics()->world()->GetGravity(), b2Vec2(0, 0));
     EXPECT_EQ(harness.audio().countPlays("other button.mp3"), 1u);
     harness.up(100, 100);
-    EXPECT_EQ(scene->world()->GetGravity(), b2Vec2(0, -5));
+    EXPECT_EQ(scene->physics()->world()->GetGravity(), b2Vec2(0, -5));
     EXPECT_TRUE(scene->isAccelerometerEnabled());
 }
 
@@ -93,12 +93,12 @@ TEST_F(StomachCandyViewTest, ASweetReachingTheExitMidDragEndsTheDragAndGravityCo
     harness.advance(2.0);
     b2Body* sweet = scene->piece(0);
     holdPieceAt(sweet, spriteOf(sweet)->getPosition() + eng::Vec2(0, 40));
-    ASSERT_EQ(scene->world()->GetGravity(), b2Vec2(0, 0));
-    placeBody(scene->drag().draggedBody(), centreOf(scene->goalZone()));
+    ASSERT_EQ(scene->physics()->world()->GetGravity(), b2Vec2(0, 0));
+    placeBody(scene->physics()->drag().draggedBody(), centreOf(scene->goalZone()));
     harness.step();
     EXPECT_EQ(scene->piecesLeft(), 2u);
-    EXPECT_FALSE(scene->drag().isDragging());
-    EXPECT_EQ(scene->world()->GetGravity(), b2Vec2(0, -5));
+    EXPECT_FALSE(scene->physics()->drag().isDragging());
+    EXPECT_EQ(scene->physics()->world()->GetGravity(), b2Vec2(0, -5));
     EXPECT_TRUE(scene->settingsButton()->isVisible());
 }
 
@@ -132,7 +132,7 @@ TEST_F(StomachCarViewTest, TheToyIsOutWhenItsBoxReachesTheBandBelowTheScreen) {
     EXPECT_NEAR(goal.maxY(), -80.747995f, 1e-3f);
     const float halfHeight = spriteOf(toy)->boundingBox().size.height / 2;
     placeBody(toy, {goal.midX(), goal.maxY() + halfHeight + 2});  // just above the band
-    scene->world()->SetGravity(b2Vec2(0, 0));
+    scene->physics()->world()->SetGravity(b2Vec2(0, 0));
     harness.step();
     EXPECT_EQ(scene->piecesLeft(), 1u);
     placeBody(toy, {goal.midX(), goal.maxY() + halfHeight - 1});
@@ -184,7 +184,7 @@ TEST_F(FaceViewTest, TheInsectOutFinishesAtOnceWithNoWordOfPraise) {
 
 TEST_F(VegetableViewTest, AVegetableSpinningClockwiseIsNotEatenUntilItStops) {
     harness.advance(2.0);
-    scene->world()->SetGravity(b2Vec2(0, 0));
+    scene->physics()->world()->SetGravity(b2Vec2(0, 0));
     b2Body* carrot = scene->piece(0);
     placeBody(carrot, centreOf(scene->goalZone()), -2.0f);
     carrot->SetAngularDamping(0.0f);
@@ -207,7 +207,7 @@ TEST_F(VegetableViewTest, DraggingTheNoseMovesNothingAndKeepsTheButton) {
     const eng::Vec2 at = nose->getPosition();
     const eng::Vec2 w = onWindow(at);
     harness.down(w.x, w.y);
-    ASSERT_TRUE(scene->drag().isDragging());
+    ASSERT_TRUE(scene->physics()->drag().isDragging());
     harness.move(w.x + 100, w.y - 100);
     harness.step(30);
     EXPECT_EQ(nose->getPosition(), at);
@@ -217,7 +217,7 @@ TEST_F(VegetableViewTest, DraggingTheNoseMovesNothingAndKeepsTheButton) {
 
 TEST_F(VegetableViewTest, AllEightEatenChewAndFinish) {
     harness.advance(2.0);
-    scene->world()->SetGravity(b2Vec2(0, 0));
+    scene->physics()->world()->SetGravity(b2Vec2(0, 0));
     while (scene->piecesLeft() > 0) {
         placeBody(scene->piece(0), centreOf(scene->goalZone()));
         harness.step();
