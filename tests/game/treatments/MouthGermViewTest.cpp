@@ -112,16 +112,37 @@ TEST_F(MouthGermViewTest, EveryGermStartsClearOfTheBarAndTheLips) {
     }
 }
 
-TEST_F(MouthGermViewTest, KickedGermsNeverLeaveTheMouth) {
-    for (uint64_t seed : {1u, 2u, 3u, 4u}) {
-        build(seed);
-        for (int frame = 0; frame < 60 * 40; ++frame) {
-            harness.step();
-            for (int tag = 1; tag <= MouthGermView::kGerms; ++tag) {
-                const eng::Vec2 at = germ(tag)->getPosition();
-                // Inside the lips' opening: x 43..723, y 104..900.
-                ASSERT_TRUE(at.x > 43 && at.x < 723 && at.y > 104 && at.y < 900)
-                    << "seed " << seed << " germ " << tag << " at " << at.x << "," << at.y << " frame " << frame;
+// 40 s of kicks on a tablet, a squeezed tall phone and a large tablet, two seeds each: every
+// germ stays inside the lips' opening (x 43..723, y 104..900 in the layer) all the time.
+TEST(MouthGermViewSurfaces, KickedGermsNeverLeaveTheMouth) {
+    struct Surface {
+        eng::Size size;
+        bool phone;
+    };
+    const Surface surfaces[] = {{{768, 1024}, false}, {{1080, 1920}, true}, {{1536, 2048}, false}};
+    for (const Surface& surface : surfaces) {
+        for (uint64_t seed : {1u, 4u}) {
+            eng::HarnessOptions options;
+            options.surface = surface.size;
+            options.seed = seed;
+            eng::Harness harness(options);
+            resetGameGlobals();
+            if (surface.phone) {
+                IsIphone = 1;
+                ScaleingRatio = 0.8f;
+                iplus = 131;
+            }
+            pushOverStandIn(harness, MouthGermView::scene());
+            MouthGermView* view = runningLayer<MouthGermView>(harness);
+            ASSERT_NE(view, nullptr);
+            for (int frame = 0; frame < 60 * 40; ++frame) {
+                harness.step();
+                for (int tag = 1; tag <= MouthGermView::kGerms; ++tag) {
+                    const eng::Vec2 at = view->getChildByTag(tag)->getPosition();
+                    ASSERT_TRUE(at.x > 43 && at.x < 723 && at.y > 104 && at.y < 900)
+                        << surface.size.width << "x" << surface.size.height << " seed " << seed << " germ " << tag
+                        << " at " << at.x << "," << at.y << " frame " << frame;
+                }
             }
         }
     }
