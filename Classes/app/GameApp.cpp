@@ -8,6 +8,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/GameLanguage.h"
 #include "frame/Navigation.h"
+#include "frame/VoiceLanguage.h"
 #include "frame/ZoomCallback.h"
 
 #include "engine/audio/AudioPlayer.h"
@@ -37,6 +38,7 @@ bool GameApp::start() {
     director.setAnimationInterval(1.0 / 60.0);
 
     LanguageID = GameLanguage::fromDevice();
+    VoiceLanguage::follow();
 
     // Holds the moment of start-up until the pool drains at the end of the first frame.
     CalendarDate* today = CalendarDate::createWithCurrentTime();

@@ -44,6 +44,65 @@ FileUtils& FileUtils::instance() {
     return *files;
 }
 
+namespace {
+
+const std::pair<std::string, std::string>* findIn(const std::vector<std::pair<std::string, std::string>>& index,
+                                                  const std::string& name) {
+    auto at = std::lower_bound(index.begin(), index.end(), name,
+                               [](const auto& e, const std::string& n) { return e.first < n; });
+    return at != index.end() && at->first == name ? &*at : nullptr;
+}
+
+// Adds entries to a sorted index; names already there keep their path (earlier folders win).
+void mergeInto(std::vector<std::pair<std::string, std::string>>& index,
+               std::vector<std::pair<std::string, std::string>> found) {
+    std::sort(found.begin(), found.end());
+    for (auto& entry : found) {
+        auto at = std::lower_bound(index.begin(), index.end(), entry.first,
+                                   [](const auto& e, const std::string& name) { return e.first < name; });
+        if (at == index.end() || at->first != entry.first) index.insert(at, std::move(entry));
+    }
+}
+
+}  // namespace
+
+// Files of a folder by bare name, leaving out its language copies; within a folder the first
+// path in sorted order wins, so the index does not depend on the order the file system lists
+// entries.
+void FileUtils::indexFolder(const std::string& folder, Index& into) {
+    std::error_code ec;
+    const fs::path languages = fs::path(folder) / kLanguageFolder;
+    Index found;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (it->is_directory(ec) && it->path() == languages) {
+            it.disable_recursion_pending();
+        } else if (it->is_regular_file(ec)) {
+            found.emplace_back(it->path().filename().string(), it->path().string());
+        }
+    }
+    mergeInto(into, std::move(found));
+}
+
+// "<folder>/lang/<code>/...": one index per language code.
+void FileUtils::indexLanguageCopies(const std::string& folder, std::vector<std::pair<std::string, Index>>& into) {
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(folder) / kLanguageFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_directory(ec)) continue;
+        const std::string code = it->path().filename().string();
+        auto slot = std::find_if(into.begin(), into.end(), [&](const auto& e) { return e.first == code; });
+        if (slot == into.end()) slot = into.insert(into.end(), {code, {}});
+        Index found;
+        std::error_code inner;
+        for (fs::recursive_directory_iterator file(it->path(), fs::directory_options::skip_permission_denied, inner),
+             stop;
+             !inner && file != stop; file.increment(inner)) {
+            if (file->is_regular_file(inner)) found.emplace_back(file->path().filename().string(), file->path().string());
+        }
+        mergeInto(slot->second, std::move(found));
+    }
+}
+
 void FileUtils::addSearchPath(const std::string& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
@@ -54,38 +113,36 @@ void FileUtils::addSearchPath(const std::string& folder) {
         return;
     }
     folders_.push_back(folder);
-    // Files of this folder, by bare name; within a folder the first path in sorted order wins,
-    // so the index does not depend on the order the file system lists entries.
-    std::vector<std::pair<std::string, std::string>> found;
-    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file(ec)) {
-            found.emplace_back(it->path().filename().string(), it->path().string());
-        }
-    }
-    std::sort(found.begin(), found.end());
-    for (auto& entry : found) {
-        auto at = std::lower_bound(index_.begin(), index_.end(), entry.first,
-                                   [](const auto& e, const std::string& name) { return e.first < name; });
-        if (at == index_.end() || at->first != entry.first) {
-            index_.insert(at, std::move(entry));  // earlier folders win
-        }
-    }
+    indexFolder(folder, index_);
+    indexLanguageCopies(folder, languageIndex_);
 }
 
 void FileUtils::clearSearchPaths() {
     folders_.clear();
     index_.clear();
+    languageIndex_.clear();
+}
+
+std::string FileUtils::languageCopyFor(const std::string& code, const std::string& name) const {
+    if (code.empty()) return {};
+    for (const auto& [language, copies] : languageIndex_) {
+        if (language != code) continue;
+        const auto* entry = findIn(copies, name);
+        return entry ? entry->second : std::string();
+    }
+    return {};
 }
 
 std::string FileUtils::fullPathFor(const std::string& name) const {
     if (name.empty()) {
         return {};
     }
-    auto at = std::lower_bound(index_.begin(), index_.end(), name,
-                               [](const auto& e, const std::string& n) { return e.first < n; });
-    if (at != index_.end() && at->first == name) {
-        return at->second;
+    if (languageSource_ && !languageIndex_.empty()) {
+        std::string copy = languageCopyFor(languageSource_(), name);
+        if (!copy.empty()) return copy;
+    }
+    if (const auto* entry = findIn(index_, name)) {
+        return entry->second;
     }
     if (name.find('/') != std::string::npos) {
         // A relative path inside an asset folder, or a full path.

@@ -12,14 +12,26 @@ namespace eng {
 
 // Assets are found by their bare file name in the asset folders (searched recursively);
 // names are used exactly as written, blanks included.
+//
+// A folder may also hold copies of some assets for one language, in "lang/<code>/" right under
+// it (the voice lines). Those copies stay out of the bare-name index; while the language source
+// names a code, a name resolves to that language's copy when there is one, else to the
+// ordinary file, so callers keep asking for the same names in every language.
 class FileUtils {
 public:
+    static constexpr const char* kLanguageFolder = "lang";
+
     static FileUtils& instance();
     // Adds a folder to search; its files are indexed by bare name (first folder wins).
     void addSearchPath(const std::string& folder);
     void clearSearchPaths();
     // Full path of an asset, or empty when there is none.
     std::string fullPathFor(const std::string& name) const;
+    // Called on every look-up for the current language's folder code ("fr"); empty or unset:
+    // no language copies are used.
+    void setLanguageSource(std::function<std::string()> currentCode) { languageSource_ = std::move(currentCode); }
+    // Path of this language's copy of an asset, or empty when the language has none.
+    std::string languageCopyFor(const std::string& code, const std::string& name) const;
     bool exists(const std::string& name) const { return !fullPathFor(name).empty(); }
     // Contents of an asset (or of a full path); empty with ok=false when unreadable.
     std::vector<uint8_t> readData(const std::string& nameOrPath, bool* ok = nullptr) const;
@@ -31,9 +43,14 @@ public:
     const std::string& writablePath() const { return writable_; }
 
 private:
-    struct Folder;
+    using Index = std::vector<std::pair<std::string, std::string>>;  // name -> path, sorted by name
+    static void indexFolder(const std::string& folder, Index& into);
+    static void indexLanguageCopies(const std::string& folder, std::vector<std::pair<std::string, Index>>& into);
+
     std::vector<std::string> folders_;
-    std::vector<std::pair<std::string, std::string>> index_;  // name -> path, sorted by name
+    Index index_;
+    std::vector<std::pair<std::string, Index>> languageIndex_;  // code -> its copies
+    std::function<std::string()> languageSource_;
     std::string writable_;
 };
 

@@ -12,7 +12,12 @@ namespace assets_test {
 
 AssetIndex::AssetIndex(const std::string& root) {
     std::error_code ec;
+    const fs::path languages = fs::path(root) / kLanguageFolder;
     for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_directory(ec) && it->path() == languages) {
+            it.disable_recursion_pending();  // language copies share the ordinary names
+            continue;
+        }
         if (!it->is_regular_file(ec)) continue;
         const std::string name = it->path().filename().string();
         const auto [at, added] = files_.emplace(name, it->path().string());

@@ -7,9 +7,13 @@
 
 namespace assets_test {
 
+// The folder under the asset root that holds each language's copies ("lang/fr/Wow.mp3"); the
+// game finds those by language, not by bare name, so the index leaves them out.
+constexpr const char* kLanguageFolder = "lang";
+
 class AssetIndex {
 public:
-    // Walks `root` recursively. Names found in more than one place are kept
+    // Walks `root` recursively, except the language folder. Names found in more than one place are kept
     // in `duplicates()` (the game could pick either, so they are a fault).
     explicit AssetIndex(const std::string& root);
 

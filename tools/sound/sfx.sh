@@ -165,6 +165,11 @@ recipe_drops() { # several pieces landing one after another
     "$(thump 170 0.18)@0.47"
 }
 
+recipe_scraps() { # bits of wax scraped out of the ear, pattering down on paper
+  mix "$work/out.wav" "$(noise whitenoise 3800 2400 0.05)@0" "$(noise pinknoise 2600 1800 0.06)@0.07" \
+    "$(noise whitenoise 4200 2400 0.04)@0.15" "$(thump 340 0.07)@0.2" "$(thump 300 0.08)@0.29"
+}
+
 recipe_plop() { # a squishy organ landing
   mix "$work/out.wav" "$(thump 160 0.3)@0" "$(sweep 250 600 0.08)@0.02" \
     "$(noise brownnoise 800 1000 0.15)@0"
@@ -269,9 +274,10 @@ recipe_drip() { # an eye drop: a water "plip"
   $SOX "$work/mix.wav" "$work/out.wav" pad 0 0.35 reverb 30
 }
 
-recipe_tape() { # a bandage peeled and pressed on
-  mix "$work/out.wav" "$(part synth 0.28 whitenoise sinc -n 64 1500-6000 tremolo 45 80 fade h 0.02 0.28 0.1)@0" \
-    "$(thump 220 0.1)@0.28"
+recipe_tape() { # [LEN LOW HIGH PAT] : a bandage peeled (LEN s, noise band LOW..HIGH Hz) and pressed on
+  local len=${1:-0.28} lo=${2:-1500} hi=${3:-6000} pat=${4:-220}
+  mix "$work/out.wav" "$(part synth "$len" whitenoise sinc -n 64 "$lo-$hi" tremolo 45 80 fade h 0.02 "$len" 0.1)@0" \
+    "$(thump "$pat" 0.1)@$len"
 }
 
 recipe_squeeze() { # the syringe pressed (looping: one whole stroke)
@@ -323,6 +329,17 @@ recipe_wobble() { # germs arriving: silly wobbling voices
     "$(part synth 0.6 square 330/200 tremolo 11 60 lowpass 1500 gain -6 fade h 0.05 0.6 0.2)@0.35"
 }
 
+recipe_gurgle() { # germs bubbling up inside the tummy: low blubbery glugs
+  mix "$work/out.wav" "$(part synth 0.5 sine 140/260 tremolo 14 80 lowpass 900 gain -2 fade h 0.04 0.5 0.15)@0" \
+    "$(sweep 300 520 0.09)@0.18" "$(sweep 260 480 0.08)@0.36" \
+    "$(part synth 0.45 triangle 200/120 tremolo 7 70 lowpass 800 gain -4 fade h 0.04 0.45 0.2)@0.45"
+}
+
+recipe_pinch() { # the tweezer's metal tips closing: two tiny clicks and a ring
+  mix "$work/out.wav" "$(noise whitenoise 6000 3000 0.012)@0" "$(chime 3100 0.18)@0.01" \
+    "$(noise whitenoise 5200 3000 0.01)@0.07" "$(chime 3600 0.12)@0.075"
+}
+
 recipe_nail() { # a splinter pulled out: a springy pluck
   mix "$work/out.wav" "$(sweep 900 250 0.15 triangle)@0" "$(noise whitenoise 3000 2000 0.02)@0" \
     "$(sweep 500 1000 0.06)@0.12"
@@ -350,6 +367,7 @@ recipe_title() { # the logo is tapped: a sparkle and the game's name
 
 recipe_music() { # SCORE KBPS : a looping piece rendered by music.py
   LOOP=1
+  TARGET=$MUSIC
   python3 "$here/music.py" "$here/music/$1.score" "$work/out.wav"
   KBPS=${2:-56}
 }
@@ -361,5 +379,6 @@ if ! declare -F "$fn" >/dev/null; then
 fi
 LOOP=0
 KBPS=48
+TARGET=$LOUDNESS
 "$fn" "${args[@]}" >/dev/null
-LEVEL=-3 encode "$work/out.wav" "$out" "$KBPS"
+encode "$work/out.wav" "$out" "$KBPS"

@@ -1,32 +1,64 @@
 #!/bin/bash
 # Speaks one voice line into an MP3.
 #
-# Usage: speak.sh RECIPE OUT.mp3
-# RECIPE holds one line of lines.tsv: file name, sentence, and optionally
-# extra espeak-ng settings ("-p 80 -s 120") that replace the defaults for
-# that line (laughs and cheers sound better faster or higher).
+# Usage: speak.sh RECIPE OUT.mp3 [LANG]
+# RECIPE holds one line of lines.tsv (or of lang/lines_LANG.tsv): file name,
+# sentence, and optionally extra espeak-ng settings ("-p 80 -s 120") that
+# replace the defaults for that line (laughs and cheers sound better faster
+# or higher). LANG is the language code of the line, "en" when left out.
 #
-# The voice: espeak-ng's US English with the "Annie" variant (clean
-# harmonics, wide pitch range) at a raised pitch and a calm speed, then a
-# little warmth (low-mid lift, soft top) and a small room so it does not
-# sound dry.
+# English is spoken by Festival with the HTS voice "cmu_us_slt_arctic_hts"
+# (Debian: festival, festvox-us-slt-hts): a smooth, natural voice whose
+# energy sits in the low and middle frequencies, warmer than espeak-ng's
+# buzzy formant voice. A line's "-p" and "-s" settings become a pitch shift
+# and a tempo change around the voice's own pitch and pace (62 and 140 are
+# the neutral values), on top of a small lift that makes it a little younger.
+# The other languages are spoken by espeak-ng with the "Annie" variant
+# (clean harmonics, wide pitch range) at a raised pitch and a calm speed.
+# Then every line gets a little warmth (low-mid lift, soft top), gentle
+# fades where the speech starts and ends (no clicks), and a small room.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
 
-recipe=$1 out=$2
+recipe=$1 out=$2 lang=${3:-en}
 IFS=$'\t' read -r _name sentence settings < "$recipe" || true
 [ -n "${sentence:-}" ] || { echo "speak.sh: no sentence in $recipe" >&2; exit 1; }
 
-VOICE=${VOICE:-en-us+Annie}
 defaults="-p 62 -s 140 -g 2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# shellcheck disable=SC2086
-espeak-ng -v "$VOICE" -a 160 ${settings:-$defaults} -w "$work/raw.wav" -- "$sentence"
-$SOX "$work/raw.wav" -r $RATE "$work/warm.wav" \
-  gain -8 silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse \
+# setting NAME DEFAULT : the value of "-NAME N" in the line's settings.
+setting() {
+  local want=$1 value=$2 key
+  read -r -a words <<< "${settings:-$defaults}"
+  for ((k = 0; k + 1 < ${#words[@]}; k++)); do
+    key=${words[k]}
+    [ "$key" = "-$want" ] && value=${words[k + 1]}
+  done
+  echo "$value"
+}
+
+if [ "$lang" = en ]; then
+  command -v text2wave >/dev/null || { echo "speak.sh: English lines need festival (text2wave)" >&2; exit 1; }
+  printf '%s\n' "$sentence" > "$work/line.txt"
+  text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$work/raw.wav" "$work/line.txt" 2>/dev/null
+  cents=$(awk "BEGIN{print 150 + ($(setting p 62) - 62) * 8}")
+  tempo=$(awk "BEGIN{print $(setting s 140) / 140}")
+  $SOX "$work/raw.wav" "$work/voice.wav" pitch "$cents" tempo -s "$tempo"
+else
+  # shellcheck disable=SC2086
+  espeak-ng -v "$lang+Annie" -a 160 ${settings:-$defaults} -w "$work/voice.wav" -- "$sentence"
+fi
+$SOX "$work/voice.wav" -r $RATE "$work/trim.wav" \
+  highpass 60 gain -8 silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse
+$SOX "$work/trim.wav" "$work/warm.wav" fade t 0.015 -0 0.04 \
   equalizer 300 1.2q 2.5 equalizer 3000 1q 1.5 lowpass 7000 \
-  pad 0.03 0.12 reverb 18 50 60
-encode "$work/warm.wav" "$out" 48
+  pad 0.03 0.3 reverb 18 50 60
+# the room's tail dies away before the file ends (a separate pass: sox only
+# knows the length of the padded, reverberated clip once it is written)
+$SOX "$work/warm.wav" "$work/tail.wav" fade t 0 -0 0.12
+# 32 kbit/s: the voice is low-passed at 7 kHz already, so the lower rate
+# costs nothing audible and keeps every language's set small
+encode "$work/tail.wav" "$out" 32

@@ -55,10 +55,14 @@ unsigned SdlMixerAudioPlayer::takeId() {
 // --- effects ----------------------------------------------------------------------------------
 
 Mix_Chunk* SdlMixerAudioPlayer::chunkFor(const std::string& file) {
-    auto cached = chunks_.find(file);
+    // Kept by the file the name leads to, so a voice line asked for by the same name in another
+    // language is loaded from that language's copy.
+    std::string key = FileUtils::instance().fullPathFor(file);
+    if (key.empty()) key = file;
+    auto cached = chunks_.find(key);
     if (cached != chunks_.end()) return cached->second;
     bool ok = false;
-    std::vector<uint8_t> bytes = FileUtils::instance().readData(file, &ok);
+    std::vector<uint8_t> bytes = FileUtils::instance().readData(key, &ok);
     Mix_Chunk* chunk = nullptr;
     if (!ok || bytes.empty()) {
         log("audio: missing sound \"%s\"", file.c_str());
@@ -66,7 +70,7 @@ Mix_Chunk* SdlMixerAudioPlayer::chunkFor(const std::string& file) {
         chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!chunk) log("audio: cannot decode \"%s\" (%s)", file.c_str(), Mix_GetError());
     }
-    chunks_[file] = chunk;  // a failure is remembered too: one log line per file
+    chunks_[key] = chunk;  // a failure is remembered too: one log line per file
     return chunk;
 }
 

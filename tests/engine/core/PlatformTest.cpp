@@ -99,6 +99,57 @@ TEST_F(FileUtilsTest, FindsAssetsByBareNameFirstFolderWins) {
     EXPECT_EQ(files.readText((root / "two" / "other button.mp3").string()), "second");
 }
 
+// Language copies: "<folder>/lang/<code>/<name>" stands in for <name> while the language
+// source names that code, and is never found by its bare name otherwise.
+TEST_F(FileUtilsTest, LanguageCopiesStandInOnlyForTheirLanguage) {
+    fs::create_directories(root / "two" / "lang" / "fr" / "voices");
+    fs::create_directories(root / "two" / "lang" / "de");
+    write(root / "two" / "lang" / "fr" / "voices" / "only.txt", "seulement");
+    write(root / "two" / "lang" / "fr" / "French only.txt", "francais");
+    write(root / "two" / "lang" / "de" / "only.txt", "nur");
+    FileUtils& files = FileUtils::instance();
+    files.addSearchPath((root / "two").string());
+    std::string code;
+    files.setLanguageSource([&code] { return code; });
+
+    struct Case {
+        const char* code;
+        const char* name;
+        const char* text;  // what the look-up reads; "" for no file
+    };
+    const Case cases[] = {
+        {"", "only.txt", "only"},           // no language: the ordinary file
+        {"fr", "only.txt", "seulement"},    // the copy, from a sub-folder of the language
+        {"de", "only.txt", "nur"},
+        {"nl", "only.txt", "only"},         // a language without copies falls back
+        {"fr", "other button.mp3", "second"},  // no copy of this one: the ordinary file
+        {"", "French only.txt", ""},        // copies are not in the bare-name index
+        {"de", "French only.txt", ""},
+        {"fr", "French only.txt", "francais"},
+    };
+    for (const Case& c : cases) {
+        code = c.code;
+        EXPECT_EQ(files.readText(c.name), c.text) << c.code << " / " << c.name;
+    }
+    code = "fr";
+    EXPECT_EQ(files.languageCopyFor("fr", "other button.mp3"), "");
+    EXPECT_EQ(fs::path(files.languageCopyFor("de", "only.txt")), root / "two" / "lang" / "de" / "only.txt");
+    files.setLanguageSource(nullptr);
+    EXPECT_EQ(files.readText("only.txt"), "only");
+}
+
+// Only the "lang" folder right under an asset folder holds language copies; a deeper folder of
+// that name is an ordinary one.
+TEST_F(FileUtilsTest, OnlyTheTopLanguageFolderIsSetApart) {
+    fs::create_directories(root / "two" / "sounds" / "lang");
+    write(root / "two" / "sounds" / "lang" / "deep.txt", "deep");
+    FileUtils& files = FileUtils::instance();
+    files.addSearchPath((root / "two").string());
+    EXPECT_EQ(files.readText("deep.txt"), "deep");
+    files.clearSearchPaths();
+    EXPECT_EQ(files.languageCopyFor("fr", "deep.txt"), "");
+}
+
 TEST(FileUtils, DefaultFolderComesFromTheEnvironmentElseTheBuild) {
     const char* old = std::getenv("WELLBO_ASSET_DIR");
     const std::string saved = old ? old : "";
