@@ -1,5 +1,6 @@
 #include "minigames/MiniGameRegistry.h"
 
+#include "minigames/Matching.h"
 #include "minigames/MiniGameTable.h"
 
 #include <array>
@@ -11,7 +12,7 @@ namespace {
 // By slot: 1 Boo_Slide, 2 Matching, 3 Bicycle_Playarea, 4 Bubblel_Shooter, 5 SumOn_Playarea,
 // 6 ShootTheJelly_Playarea.
 std::array<GameSceneFactory, MiniGameTable::kGames> gFactories = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, &Matching::scene, nullptr, nullptr, nullptr, nullptr,
 };
 
 }  // namespace

@@ -1,0 +1,196 @@
+#pragma once
+// The frame every mini-game plays in: the HUD (clock, score, pause icon and, in tools-shop
+// mode, the target), the pause popup (close, restart, quit), the hint card, the StartMini
+// countdown, the 60-second clock, the game-over popup with the best score, and in tools-shop
+// mode the "+50" coin award when the target is reached.
+//
+// A game derives from this layer, builds its own play field, then calls
+// Create_Gameover_PauseScreen() at the end of its build. Its per-game constants come from
+// MiniGameTable (found by class name); the few ways the games' frames differ are the
+// FrameStyle fields and the virtual hooks below.
+//
+// Coins: reaching the target pays 50 coins exactly once on every path. Game over sets a
+// pending award; the award's two delays run on a timer node added after the game-over freeze
+// (so the freeze cannot stop them); addCoin() pays only while the award is pending and clears
+// it first; restart, quit and the back key pay a pending award at once.
+//
+// Positions in design points (the window is the design size).
+
+#include "minigames/MiniGameTable.h"
+
+#include "engine/core/Layer.h"
+
+namespace eng {
+class Label;
+class LabelBMFont;
+class Menu;
+class MenuItemImage;
+class Scene;
+class Sprite;
+}  // namespace eng
+class StartMini;
+
+// Where one game's frame differs from the common one.
+struct FrameStyle {
+    float hudLift = 0.0f;                  // points added to every HUD y (the sliding game: 10)
+    eng::Vec2 coinPanel{570.0f, 800.0f};   // the pause popup's coin panel
+    eng::Vec2 countdownParking{100000.0f, 100000.0f};  // where the countdown goes when play starts
+    bool scoreLabelShowsScore = false;     // the score label starts as "%d" of the score, not "00"
+    bool pausePausesPlay = true;           // the pause icon pauses the layer and its children
+    bool pauseStopsClock = false;          // ... and stops the clock (restarted on close)
+    bool timeUpFreezesChildren = true;     // time up: children paused too, and timers stopped
+};
+
+class MiniGameFrame : public eng::Layer {
+public:
+    // --- the frame's handlers and steps ----------------------------------------------------
+    // Builds the HUD, the pause popup, the score boards and the hint card (or, with the help
+    // flag off, starts the countdown at once). The last step of a game's build.
+    void Create_Gameover_PauseScreen();
+    // The hint card's handler: countdown, startGame after 4 s, help flag off, card away.
+    virtual void Hint_Method(eng::Node* item);
+    // After the countdown: countdown parked, the clock every second, the game's own timers.
+    void startGame(float dt);
+    // The clock: one second off; at 0 the game freezes and the game-over popup opens.
+    void TimerMethod(float dt);
+    void Open_Pause_Screen();
+    void Close_Pause_Screen();
+    // Pause popup buttons: 2222 close, 2223 restart, 2224 quit (the backdrop: nothing).
+    void PauseGameMethods(eng::Node* item);
+    void Open_Game_Complete();
+    // The flying "+50" (tools-shop mode, target reached); addCoin pays it after 1.1 s.
+    void showGetCoinLable(float dt);
+    void addCoin(float dt);
+    // Back key: leaves the game (back to the chooser), paying a pending award.
+    void keyBackClicked() override;
+
+    // The pause icon's touch: sound, play paused (per style), the pause popup.
+    void pauseFromIcon();
+    bool pauseIconContains(const eng::Vec2& layerPoint) const;
+
+    // --- state -----------------------------------------------------------------------------
+    const MiniGameInfo& info() const { return *info_; }
+    const FrameStyle& style() const { return style_; }
+    bool isShopMode() const { return shopMode_; }
+    int timeLeft() const { return const_cast<MiniGameFrame*>(this)->timeLeftValue(); }
+    int score() const { return const_cast<MiniGameFrame*>(this)->scoreValue(); }
+    bool isPlaying() const { return playing_; }
+    bool isGameOver() const { return gameOver_; }
+    bool isAwardPending() const { return awardPending_; }
+    bool isLeaving() const { return leaving_; }
+
+    // --- nodes (children of this layer; non-owning) ------------------------------------------
+    eng::Sprite* pauseIcon() const { return pauseIcon_; }
+    eng::LabelBMFont* timeLabel() const { return timeLabel_; }
+    eng::LabelBMFont* scoreLabel() const { return scoreLabel_; }
+    eng::LabelBMFont* targetLabel() const { return targetLabel_; }
+    eng::Layer* pauseLayer() const { return pauseLayer_; }
+    eng::Sprite* coinPanel() const { return coinPanel_; }
+    eng::Label* coinLabel() const { return coinLabel_; }
+    eng::MenuItemImage* closeButton() const { return closeButton_; }
+    eng::MenuItemImage* restartButton() const { return restartButton_; }
+    eng::MenuItemImage* quitButton() const { return quitButton_; }
+    eng::Sprite* upperBoard() const { return upperBoard_; }
+    eng::Sprite* lowerBoard() const { return lowerBoard_; }
+    eng::LabelBMFont* upperBoardLabel() const { return upperLabel_; }
+    eng::LabelBMFont* lowerBoardLabel() const { return lowerLabel_; }
+    eng::Menu* hintMenu() const { return hintMenu_; }
+    eng::MenuItemImage* hintCard() const { return hintCard_; }
+    StartMini* countdown() const { return countdown_; }
+    eng::Label* coinAwardLabel() const { return awardLabel_; }
+
+    static constexpr int kHudZ = 50;
+    static constexpr int kCountdownZ = 10000000;
+    static constexpr int kAwardZ = 100;
+    static constexpr int kCloseTag = 2222;
+    static constexpr int kRestartTag = 2223;
+    static constexpr int kQuitTag = 2224;
+    static constexpr int kStartTime = 60;
+    static constexpr int kAward = 50;
+    static constexpr float kCountdownSeconds = 4.0f;
+    static constexpr float kAwardDelay = 0.5f;
+    static constexpr float kAwardFlight = 1.1f;
+    static constexpr const char* kButtonSound = "Button_Sound_5.mp3";
+    static constexpr const char* kPopupSound = "pop up_2.mp3";
+
+protected:
+    MiniGameFrame() = default;
+
+    // First step of every game's build: the engine layer, the game's row, tools-shop mode.
+    bool initFrame(const char* className, const FrameStyle& style = {});
+    // Adds `points` to the score and shows it.
+    void addScore(int points);
+    void showScore();
+    void showTime();
+
+    // --- hooks -------------------------------------------------------------------------------
+    // Where time left and score live (the frame's own by default; some games keep them in
+    // process-wide values).
+    virtual int& timeLeftValue() { return time_; }
+    virtual int& scoreValue() { return score_; }
+    // The game's own timers, started with the clock.
+    virtual void startPlay() {}
+    // Whether the clock may end play now that it reached 0.
+    virtual bool clockMayEnd() { return true; }
+    // Time is up; called before the freeze.
+    virtual void onTimeUp() {}
+    enum class Leave { Restart, Quit, Back };
+    // The game is being left (before the scene changes).
+    virtual void onLeave(Leave how) { (void)how; }
+
+    // Pieces a game's own Hint_Method can reuse.
+    void startCountdown();
+    void dismissHintCard();
+    void startClock();
+    void stopClock();
+
+private:
+    void addHud();
+    void addHudTarget(float lift);
+    void addPauseLayer();
+    eng::MenuItemImage* addPauseButton(const char* picture, int tag, const eng::Vec2& at, eng::Menu** menu);
+    void addScoreBoards();
+    void addHintCard();
+    void pausePlay();
+    void resumePlay();
+    void freezeAtTimeUp();
+    void storeBestScore();
+    void payPendingAward();
+    void leaveGame(Leave how);
+    void enablePauseMenus(bool enabled);
+
+    const MiniGameInfo* info_ = nullptr;
+    FrameStyle style_;
+    bool shopMode_ = false;
+    int time_ = kStartTime;
+    int score_ = 0;
+    bool playing_ = false;
+    bool gameOver_ = false;
+    bool awardPending_ = false;
+    bool leaving_ = false;
+
+    eng::Sprite* pauseIcon_ = nullptr;
+    eng::LabelBMFont* timeLabel_ = nullptr;
+    eng::LabelBMFont* scoreLabel_ = nullptr;
+    eng::LabelBMFont* targetLabel_ = nullptr;
+    eng::Layer* pauseLayer_ = nullptr;
+    eng::Sprite* pauseBox_ = nullptr;
+    eng::Sprite* coinPanel_ = nullptr;
+    eng::Label* coinLabel_ = nullptr;
+    eng::Menu* backdropMenu_ = nullptr;
+    eng::Menu* closeMenu_ = nullptr;
+    eng::Menu* restartMenu_ = nullptr;
+    eng::Menu* quitMenu_ = nullptr;
+    eng::MenuItemImage* closeButton_ = nullptr;
+    eng::MenuItemImage* restartButton_ = nullptr;
+    eng::MenuItemImage* quitButton_ = nullptr;
+    eng::Sprite* upperBoard_ = nullptr;
+    eng::Sprite* lowerBoard_ = nullptr;
+    eng::LabelBMFont* upperLabel_ = nullptr;
+    eng::LabelBMFont* lowerLabel_ = nullptr;
+    eng::Menu* hintMenu_ = nullptr;
+    eng::MenuItemImage* hintCard_ = nullptr;
+    StartMini* countdown_ = nullptr;
+    eng::Node* awardTimer_ = nullptr;
+    eng::Label* awardLabel_ = nullptr;
+};

@@ -1,0 +1,49 @@
+#include "MiniGameSupport.h"
+
+#include "frame/GameGlobals.h"
+#include "hub/HelloWorld.h"
+#include "minigames/MiniGameFrame.h"
+#include "minigames/MiniGame_LevelScreen.h"
+
+#include "engine/core/Scene.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Menu.h"
+
+#include <gtest/gtest.h>
+
+MiniGameRun::MiniGameRun(int slot, const GameBoot& boot) : HubGame(boot) {
+    wait(2.5);
+    tapNode(title()->miniGamesButton());
+    wait(0.6);
+    chooser_ = dynamic_cast<MiniGame_LevelScreen*>(title()->getChildByTag(HelloWorld::kMiniGameChooserTag));
+    if (!chooser_) {
+        ADD_FAILURE() << "no chooser on the title";
+        return;
+    }
+    if (boot.shopMode) {
+        // As the not-enough-coins popup leaves it when it opened the chooser.
+        isComeFromToolsShopScreen = 1;
+        isOpenShopScreen = 3;
+    }
+    tapNode(chooser_->gameButton(slot));
+    harness().step(2);
+}
+
+MiniGameFrame* MiniGameRun::frame() const {
+    eng::Scene* scene = harness().runningScene();
+    return scene ? dynamic_cast<MiniGameFrame*>(scene->mainLayer()) : nullptr;
+}
+
+void MiniGameRun::startPlaying() {
+    ASSERT_NE(frame(), nullptr);
+    if (frame()->hintMenu()->isVisible()) harness().tap(384, 512);
+    wait(MiniGameFrame::kCountdownSeconds + 0.05);
+    ASSERT_TRUE(frame()->isPlaying());
+}
+
+void MiniGameRun::playOut() {
+    ASSERT_NE(frame(), nullptr);
+    for (int second = 0; second <= MiniGameFrame::kStartTime + 1 && !frame()->isGameOver(); ++second) wait(1.0);
+    ASSERT_TRUE(frame()->isGameOver());
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The mini-game tests' helpers: the booted game on the title with a game pushed over its
+// chooser, the way the chooser's button pushes it (optionally from the tools shop's popup).
+
+#include "support/HubGame.h"
+
+class MiniGameFrame;
+class MiniGame_LevelScreen;
+
+struct GameBoot : HubBoot {
+    GameBoot() { surface = {768, 1024}; }
+    bool shopMode = false;
+};
+
+class MiniGameRun : public HubGame {
+public:
+    // Boots, opens the chooser on the title and taps the game's button (slot 1..6).
+    MiniGameRun(int slot, const GameBoot& boot = {});
+    MiniGame_LevelScreen* chooser() const { return chooser_; }
+    // The running game's layer (nullptr when another screen runs).
+    MiniGameFrame* frame() const;
+    template <class T>
+    T* game() const { return dynamic_cast<T*>(frame()); }
+    // Taps the hint card away and waits out the countdown: the clock runs.
+    void startPlaying();
+    // Waits until the clock reaches 0 (the game-over popup is up).
+    void playOut();
+
+private:
+    MiniGame_LevelScreen* chooser_ = nullptr;
+};
