@@ -105,6 +105,7 @@ const std::map<std::string, bool RunnerOptions::*>& flagOptions() {
         {"--temp-data", &RunnerOptions::tempData},
         {"--demo", &RunnerOptions::demo},
         {"--draw-always", &RunnerOptions::drawAlways},
+        {"--shop-mode", &RunnerOptions::shopMode},
         {"--help", &RunnerOptions::help},
         {"-h", &RunnerOptions::help},
     };
@@ -198,7 +199,10 @@ std::string CommandLine::usage() {
            "  --trace FILE|-           JSON lines of what happens\n"
            "  --dump-state             at exit print the globals, the settings store and the scenes as JSON\n"
            "  --open NAME              after start-up, open the screen of class NAME as the game does (a treatment\n"
-           "                           over the clinic hub, as its spot does); an unknown NAME exits 2\n"
+           "                           over the clinic hub, as its spot does; a mini-game over its chooser on the\n"
+           "                           title, as its button does); an unknown NAME exits 2\n"
+           "  --shop-mode              with --open of a mini-game: open it as the tools shop's chooser does (target\n"
+           "                           shown, 50 coins for reaching it)\n"
            "  --asset-dir DIR          the game's data files (default: the source tree's assets)\n"
            "  --demo                   the engine demo scene instead of the game\n"
            "  --draw-always            headless: draw every frame, not only for shots (benchmarks)\n"

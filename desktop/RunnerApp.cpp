@@ -22,6 +22,7 @@
 #include "app/GameApp.h"
 #include "frame/ZoomCallback.h"
 #include "hub/ScreenOpener.h"
+#include "minigames/MiniGameTable.h"
 #include "hub/TreatmentRegistry.h"
 
 #include <SDL.h>
@@ -43,6 +44,10 @@ RunnerApp::RunnerApp(RunnerOptions options, Script script) : options_(std::move(
 RunnerApp::~RunnerApp() { tearDown(); }
 
 bool RunnerApp::checkOpenName(const RunnerOptions& options, std::string& error) {
+    if (options.shopMode && !ScreenOpener::isGame(options.openName)) {
+        error = "--shop-mode needs --open with a mini-game";
+        return false;
+    }
     if (options.openName.empty()) return true;
     if (options.demo) {
         error = "--open opens a screen of the game, not of --demo";
@@ -52,7 +57,8 @@ bool RunnerApp::checkOpenName(const RunnerOptions& options, std::string& error) 
     for (const std::string& name : known) {
         if (name == options.openName) return true;
     }
-    const bool planned = TreatmentRegistry::numberOf(options.openName) != TreatmentRegistry::kNone;
+    const bool planned = TreatmentRegistry::numberOf(options.openName) != TreatmentRegistry::kNone ||
+                         MiniGameTable::forClass(options.openName.c_str()) != nullptr;
     error = "--open \"" + options.openName + "\": " +
             (planned ? "that screen is not built yet" : "no screen has that name") + "; it can open:";
     for (const std::string& name : known) error += " " + name;
@@ -144,7 +150,7 @@ void RunnerApp::startGame() {
     }
     usingGame_ = true;
     GameApp::instance().start();
-    if (!options_.openName.empty() && !ScreenOpener::open(options_.openName)) {
+    if (!options_.openName.empty() && !ScreenOpener::open(options_.openName, options_.shopMode)) {
         eng::log("wellbo: could not open \"%s\"", options_.openName.c_str());
     }
 }

@@ -24,6 +24,7 @@ struct RunnerOptions {
     bool demo = false;                    // the engine demo scene instead of the game
     bool drawAlways = false;              // headless: draw every frame (benchmarks)
     std::string openName;                 // --open: the screen (class name) to open after start-up
+    bool shopMode = false;                // --shop-mode: a mini-game opened as the tools shop's chooser opens it
     bool help = false;
 
     // The clock start of a headless run without --now, so runs repeat exactly.

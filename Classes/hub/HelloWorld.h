@@ -42,6 +42,8 @@ public:
     void Transition(float dt);
     // The untried-games badge update of the mini-games button.
     void CheckMiniGameCounter();
+    // The mini-games button's action: the chooser slides in (tag 9).
+    void openMiniGameChooser();
 
     // Tags of the popups this screen opens.
     static constexpr int kMiniGameChooserTag = 9;
@@ -77,7 +79,6 @@ private:
     void openDailyBonusIfDue();
     void fitToScreen();
 
-    void openMiniGameChooser();
     void pressPlay();
     void openLanguageChooser();
     void toggleSound();

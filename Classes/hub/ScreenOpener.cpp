@@ -2,9 +2,15 @@
 
 #include "frame/GameGlobals.h"
 #include "frame/JavaBridge.h"
+#include "hub/HelloWorld.h"
 #include "hub/LevelScreen.h"
 #include "hub/TreatmentRegistry.h"
 #include "hub/TreatmentSpots.h"
+#include "coins/ORBRewards.h"
+#include "minigames/MiniGameRegistry.h"
+#include "minigames/MiniGame_LevelScreen.h"
+
+#include "engine/render/MenuItemImage.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -30,7 +36,7 @@ void showAreaOf(LevelScreen& hub, int number) {
 }
 
 // A treatment or the bag over a new hub, as the title's play button and then the spot do.
-bool openTreatmentOverHub(const std::string& className) {
+bool openTreatmentOverHub(const std::string& className, bool /*shopMode*/) {
     const int number = TreatmentRegistry::numberOf(className);
     if (!isBuiltTreatment(number)) return false;
     eng::Scene* scene = LevelScreen::scene();
@@ -49,26 +55,52 @@ bool openTreatmentOverHub(const std::string& className) {
     return hub->openTreatment(number);
 }
 
+// A mini-game over its chooser on the title, as the chooser's button pushes it.
+bool openGameOverChooser(const std::string& className, bool shopMode) {
+    const int slot = MiniGameRegistry::slotOf(className.c_str());
+    eng::Scene* running = eng::Director::instance().getRunningScene();
+    auto* title = running ? dynamic_cast<HelloWorld*>(running->mainLayer()) : nullptr;
+    if (slot == 0 || !title) {
+        eng::log("ScreenOpener: %s opens over the title's chooser, and the title is not running", className.c_str());
+        return false;
+    }
+    if (auto* bonus = dynamic_cast<ORBRewards*>(title->getChildByTag(HelloWorld::kRewardsTag))) {
+        if (isOpenReward == 1) bonus->CloseAction(bonus->closeButton());
+    }
+    title->openMiniGameChooser();
+    auto* chooser = dynamic_cast<MiniGame_LevelScreen*>(title->getChildByTag(HelloWorld::kMiniGameChooserTag));
+    if (!chooser) return false;
+    if (shopMode) {
+        isComeFromToolsShopScreen = 1;
+        isOpenShopScreen = 3;
+    }
+    chooser->Menu(chooser->gameButton(slot));
+    return true;
+}
+
 // One kind of screen open() knows: the names it takes and how it opens one of them.
 struct Opener {
     std::vector<std::string> (*names)();
-    bool (*open)(const std::string& className);
+    bool (*open)(const std::string& className, bool shopMode);
 };
 
 const Opener kOpeners[] = {
     {&TreatmentRegistry::builtClassNames, &openTreatmentOverHub},
+    {&MiniGameRegistry::builtClassNames, &openGameOverChooser},
 };
 
 }  // namespace
 
-bool ScreenOpener::open(const std::string& className) {
+bool ScreenOpener::open(const std::string& className, bool shopMode) {
     for (const Opener& opener : kOpeners) {
         for (const std::string& name : opener.names()) {
-            if (name == className) return opener.open(className);
+            if (name == className) return opener.open(className, shopMode);
         }
     }
     return false;
 }
+
+bool ScreenOpener::isGame(const std::string& className) { return MiniGameRegistry::slotOf(className.c_str()) != 0; }
 
 std::vector<std::string> ScreenOpener::knownNames() {
     std::vector<std::string> names;

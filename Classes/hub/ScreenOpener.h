@@ -8,8 +8,14 @@
 // ("ProkitView") opens as the bag button does. Nothing is written that the hub's way in would
 // not write, and nothing is marked done.
 //
-// More kinds of screen plug in as one more row of the opener table in ScreenOpener.cpp (the
-// mini-games: their chooser beneath, as the chooser opens them).
+// A mini-game opens as its chooser button does: the title's daily bonus closed as a child
+// would close it, the chooser opened on the title, then the game's button pressed, so the
+// chooser stays beneath and quitting the game comes back to it. With `shopMode` the chooser
+// counts as opened from the tools shop's not-enough-coins popup (`isComeFromToolsShopScreen`
+// 1, `isOpenShopScreen` 3, made 4 by the button): the game shows its target and pays 50 coins
+// for reaching it.
+//
+// More kinds of screen plug in as one more row of the opener table in ScreenOpener.cpp.
 
 #include <string>
 #include <vector>
@@ -19,7 +25,9 @@ public:
     // Replaces the running screen with what `className` needs beneath it and opens that screen
     // as described above (the scene changes apply on the next frame). False, with nothing
     // changed, when `className` is not a screen that is built.
-    static bool open(const std::string& className);
+    static bool open(const std::string& className, bool shopMode = false);
+    // Whether `className` is a mini-game that is built (the only screens `shopMode` applies to).
+    static bool isGame(const std::string& className);
 
     // Every class name open() takes, in a stable order: the treatments in spot order, the bag,
     // then any other kind of screen.

@@ -64,6 +64,9 @@ public:
     // Back key: leaves the game (back to the chooser), paying a pending award.
     void keyBackClicked() override;
 
+    // Adds `points` to the score and shows it.
+    void addScore(int points);
+
     // The pause icon's touch: sound, play paused (per style), the pause popup.
     void pauseFromIcon();
     bool pauseIconContains(const eng::Vec2& layerPoint) const;
@@ -118,8 +121,6 @@ protected:
 
     // First step of every game's build: the engine layer, the game's row, tools-shop mode.
     bool initFrame(const char* className, const FrameStyle& style = {});
-    // Adds `points` to the score and shows it.
-    void addScore(int points);
     void showScore();
     void showTime();
 

@@ -31,3 +31,11 @@ GameSceneFactory MiniGameRegistry::replace(int slot, GameSceneFactory factory) {
     if (slot < 1 || slot > MiniGameTable::kGames) return nullptr;
     return std::exchange(gFactories[static_cast<std::size_t>(slot - 1)], factory);
 }
+
+std::vector<std::string> MiniGameRegistry::builtClassNames() {
+    std::vector<std::string> names;
+    for (const MiniGameInfo& game : MiniGameTable::all()) {
+        if (forSlot(game.slot)) names.emplace_back(game.className);
+    }
+    return names;
+}

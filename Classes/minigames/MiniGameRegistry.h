@@ -5,6 +5,9 @@
 //
 // To plug a game in, put its scene() in the table of MiniGameRegistry.cpp.
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Scene;
 }
@@ -17,6 +20,8 @@ public:
     static GameSceneFactory forSlot(int slot);
     // The slot of a game class that is part of the game, or 0.
     static int slotOf(const char* className);
+    // The class names of the games that are built, in slot order.
+    static std::vector<std::string> builtClassNames();
     // Tests put stand-in scenes in place; returns the factory that was there.
     static GameSceneFactory replace(int slot, GameSceneFactory factory);
 };

@@ -6,6 +6,11 @@
 // the fixed clock) from a fresh data folder. At its end the completion popup must be showing
 // and the screen's key written; the check then taps the popup and wants the hub back alone.
 //
+// A mini-game's script runs with `--shop-mode` as well and must reach the game's target before
+// the clock ends: at its end the best score is stored (at least the target) and the wallet has
+// gone from 800 to 850; the check then taps the game-over popup's quit button and wants the
+// title (the chooser on it) back alone.
+//
 //   play_check --every-screen tests/play
 //
 // fails when a screen --open knows has no play script.
@@ -16,8 +21,10 @@
 
 #include "hub/ScreenOpener.h"
 #include "kit/TreatmentTable.h"
+#include "minigames/MiniGameTable.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,6 +59,15 @@ bool finishOf(const std::string& screen, Finish& finish) {
     }
     return false;
 }
+
+// A mini-game's game-over popup leaves only its quit button, here after game over.
+const char* kAfterTheGame =
+    "\n# added by the replay check\n"
+    "dump\n"
+    "tap 384 350\n"
+    "wait 0.5\n";
+constexpr int kStartingCoins = 800;
+constexpr int kAward = 50;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -88,11 +104,76 @@ bool onlyTiltsAndWaits(const std::string& script, std::string& offending) {
     return true;
 }
 
+// The integer a trace line of a store write of `key` carries, if it is one.
+bool storeWrite(const std::string& line, const std::string& key, long& value) {
+    const std::string head = "\"ev\":\"store\",\"key\":\"" + key + "\",\"value\":";
+    const size_t at = line.find(head);
+    if (at == std::string::npos) return false;
+    value = std::strtol(line.c_str() + at + head.size(), nullptr, 10);
+    return true;
+}
+
+std::vector<std::string> runnerArguments(const std::string& wellbo, const std::string& screen, TempFolder& dir,
+                                         bool shopMode) {
+    std::vector<std::string> argv = {wellbo};
+    argv.insert(argv.end(), kRunOptions.begin(), kRunOptions.end());
+    for (const std::string& extra : {std::string("--data-dir"), dir.file("data"), std::string("--open"), screen,
+                                     std::string("--script"), dir.file("run.txt"), std::string("--trace"),
+                                     dir.file("trace.json"), std::string("--dump-state")}) {
+        argv.push_back(extra);
+    }
+    if (shopMode) argv.push_back("--shop-mode");
+    return argv;
+}
+
+int replayGame(const std::string& wellbo, const std::string& scriptPath, const MiniGameInfo& game) {
+    const std::string screen = game.className;
+    std::ifstream probe(scriptPath);
+    if (!probe) return fail(screen, "cannot read " + scriptPath);
+    TempFolder dir;
+    fs::create_directories(dir.file("data"));
+    dir.write("run.txt", readFile(scriptPath) + kAfterTheGame);
+    const ProcessResult run = runProcess(runnerArguments(wellbo, screen, dir, true));
+    if (run.exitCode != 0) {
+        return fail(screen, "the runner exited with " + std::to_string(run.exitCode) + ":\n" + run.err);
+    }
+    const std::vector<std::string> trace = lines(dir.read("trace.json"));
+    size_t lastDump = trace.size();
+    for (size_t i = 0; i < trace.size(); ++i) {
+        if (contains(trace[i], "\"ev\":\"dump\"")) lastDump = i;
+    }
+    if (lastDump == trace.size()) return fail(screen, "the trace has no scene dump");
+    long best = -1;
+    long coins = -1;
+    for (size_t i = 0; i < lastDump; ++i) {
+        long value = 0;
+        if (storeWrite(trace[i], game.bestKey, value)) best = value;
+        if (storeWrite(trace[i], "TotalCoins", value)) coins = value;
+    }
+    if (best < game.target) {
+        return fail(screen, "the script ended without a best score of at least " + std::to_string(game.target) +
+                                " stored (\"" + game.bestKey + "\": " + std::to_string(best) + ")");
+    }
+    if (coins != kStartingCoins + kAward) {
+        return fail(screen, "the wallet was " + std::to_string(coins) + " at the end of the script, not " +
+                                std::to_string(kStartingCoins + kAward));
+    }
+    if (!contains(run.out, "\"scenes\":[\"HelloWorld\"]}") || !contains(run.out, "\"TotalCoins\":850")) {
+        return fail(screen, "quitting the game did not bring the title back alone with 850 coins; the state was:\n" +
+                                run.out);
+    }
+    std::printf("play %s: target reached (%ld), 50 coins paid once, quit to the chooser\n", screen.c_str(), best);
+    return 0;
+}
+
 int replay(const std::string& wellbo, const std::string& scriptPath) {
     // "<Class>.txt" or "<Class>.<variant>.txt": the screen is the name up to its first dot.
     const std::string name = fs::path(scriptPath).stem().string();
     const std::string screen = name.substr(0, name.find('.'));
     const std::string variant = name.size() > screen.size() ? name.substr(screen.size() + 1) : "";
+    if (const MiniGameInfo* game = MiniGameTable::forClass(screen.c_str()); game && variant.empty()) {
+        return replayGame(wellbo, scriptPath, *game);
+    }
     Finish finish;
     if (!finishOf(screen, finish)) return fail(screen, "no screen of that class is known to the check");
     std::ifstream probe(scriptPath);
@@ -106,14 +187,7 @@ int replay(const std::string& wellbo, const std::string& scriptPath) {
     TempFolder dir;
     fs::create_directories(dir.file("data"));
     dir.write("run.txt", readFile(scriptPath) + kAfterTheScript);
-    std::vector<std::string> argv = {wellbo};
-    argv.insert(argv.end(), kRunOptions.begin(), kRunOptions.end());
-    for (const std::string& extra : {std::string("--data-dir"), dir.file("data"), std::string("--open"), screen,
-                                     std::string("--script"), dir.file("run.txt"), std::string("--trace"),
-                                     dir.file("trace.json"), std::string("--dump-state")}) {
-        argv.push_back(extra);
-    }
-    const ProcessResult run = runProcess(argv);
+    const ProcessResult run = runProcess(runnerArguments(wellbo, screen, dir, false));
     if (run.exitCode != 0) {
         return fail(screen, "the runner exited with " + std::to_string(run.exitCode) + ":\n" + run.err);
     }
