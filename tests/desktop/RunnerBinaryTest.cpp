@@ -264,4 +264,34 @@ TEST_F(RunnerBinaryTest, InputWhileInTheBackgroundIsNotDelivered) {
     }
     EXPECT_EQ(refused, 4);
     EXPECT_EQ(kept, lines(dir_.read("quiet.trace")));
+
+TEST_F(RunnerBinaryTest, OpenPushesAGameOverItsChooserAndShopModeShowsTheTarget) {
+    struct Case {
+        bool shopMode;
+        const char* shopState;  // isOpenShopScreen at the end
+        const char* fromShop;   // isComeFromToolsShopScreen
+    };
+    for (const Case& c : {Case{false, "\"isOpenShopScreen\":0", "\"isComeFromToolsShopScreen\":0"},
+                          Case{true, "\"isOpenShopScreen\":4", "\"isComeFromToolsShopScreen\":1"}}) {
+        std::vector<std::string> extra = {"--open", "Matching", "--dump-state"};
+        if (c.shopMode) extra.push_back("--shop-mode");
+        ProcessResult run = headless("wait 0.5\n", c.shopMode ? "shop.trace" : "game.trace", extra);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("\"scenes\":[\"HelloWorld\",\"Matching\"]"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("\"isOpenMiniLevel\":1"), std::string::npos);
+        EXPECT_NE(run.out.find("\"RemainingMiniGameToPlay_2\":1"), std::string::npos);
+        EXPECT_NE(run.out.find(c.shopState), std::string::npos) << c.shopMode;
+        EXPECT_NE(run.out.find(c.fromShop), std::string::npos) << c.shopMode;
+    }
+}
+
+TEST_F(RunnerBinaryTest, ShopModeWithoutAGameStopsWithCodeTwo) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{kWellbo, "--headless", "--temp-data", "--shop-mode"},
+          std::vector<std::string>{kWellbo, "--headless", "--temp-data", "--shop-mode", "--open", "BrainView"}}) {
+        ProcessResult run = runProcess(args);
+        EXPECT_EQ(run.exitCode, 2) << args.size();
+        EXPECT_NE(run.err.find("--shop-mode needs --open with a mini-game"), std::string::npos) << run.err;
+    }
+    EXPECT_NE(runProcess({kWellbo, "--help"}).out.find("--shop-mode"), std::string::npos);
 }

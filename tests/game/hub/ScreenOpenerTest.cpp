@@ -6,6 +6,7 @@
 #include "frame/SettingsKeys.h"
 #include "hub/LevelScreen.h"
 #include "hub/ScreenOpener.h"
+#include "minigames/MiniGameRegistry.h"
 #include "hub/TreatmentRegistry.h"
 #include "hub/TreatmentSpots.h"
 #include "support/HubGame.h"
@@ -112,12 +113,38 @@ TEST(ScreenOpener, UnknownOrUnbuiltNamesChangeNothing) {
     // A treatment with its name but no scene (BrainView taken out for this test).
     SceneFactory brain = TreatmentRegistry::replace(4, nullptr);
     names.push_back("BrainView");
+    // The same for a mini-game (the matching game taken out), and a game not built at all.
+    GameSceneFactory matching = MiniGameRegistry::replace(2, nullptr);
+    names.push_back("Matching");
+    names.push_back("Bicycle_Playarea");
     for (const std::string& name : names) EXPECT_FALSE(ScreenOpener::open(name)) << name;
+    for (const std::string& name : names) EXPECT_FALSE(ScreenOpener::isGame(name)) << name;
     TreatmentRegistry::replace(4, brain);
+    MiniGameRegistry::replace(2, matching);
     game.wait(0.1);
     EXPECT_EQ(game.scenes(), std::vector<std::string>{"HelloWorld"});
-    const std::vector<std::string> known = ScreenOpener::knownNames();
-    EXPECT_EQ(known, TreatmentRegistry::builtClassNames());
+    // The treatments in spot order, then the games in slot order.
+    std::vector<std::string> expected = TreatmentRegistry::builtClassNames();
+    for (const std::string& name : MiniGameRegistry::builtClassNames()) expected.push_back(name);
+    EXPECT_EQ(ScreenOpener::knownNames(), expected);
+    EXPECT_TRUE(ScreenOpener::isGame("Matching"));
+}
+
+TEST(ScreenOpener, OpensAGameOverItsChooserOnTheTitleAsItsButtonDoes) {
+    for (const bool shopMode : {false, true}) {
+        HubBoot boot;
+        boot.bonusSeen = false;  // the daily bonus is up: closed as a child would close it
+        HubGame game(boot);
+        ASSERT_TRUE(ScreenOpener::open("Matching", shopMode));
+        EXPECT_EQ(isOpenReward, 0);
+        game.wait(0.1);
+        EXPECT_EQ(game.scenes(), (std::vector<std::string>{"HelloWorld", "Matching"})) << shopMode;
+        EXPECT_EQ(isOpenMiniLevel, 1);
+        EXPECT_EQ(eng::SettingsStore::instance().getInt("RemainingMiniGameToPlay_2"), 1);
+        EXPECT_EQ(isComeFromToolsShopScreen, shopMode ? 1 : 0);
+        EXPECT_EQ(isOpenShopScreen, shopMode ? 4 : 0);
+        EXPECT_FALSE(anyTreatmentDone());
+    }
 }
 
 }  // namespace
