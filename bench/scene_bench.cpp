@@ -1,4 +1,5 @@
-// Frame cost of every treatment scene the hub can open (update only, and update + draw on the
+// Frame cost of every treatment scene the hub can open and every mini-game the chooser can
+// push (update only, and update + draw on the
 // headless 768 x 1024 renderer), each against a reference scene of the engine demo's kind with
 // the same sprites: the same pictures drawn the same way, moved by actions instead of the
 // scene's own rules. The ratio scene / reference is printed after the table for each scene and
@@ -8,6 +9,9 @@
 // (the rebuild is not timed), so pieces are always falling, bouncing or settling.
 
 #include "hub/TreatmentRegistry.h"
+#include "minigames/Matching.h"
+#include "minigames/MiniGameRegistry.h"
+#include "minigames/MiniGameTable.h"
 
 #include "kit/TreatmentScene.h"
 #include "kit/PhysicsWorld.h"
@@ -129,10 +133,14 @@ void BM_Scene(benchmark::State& state, const std::string& name, SceneFactory sce
         }
         director.stepFrame(kFrame);
     }
-    auto* physical = dynamic_cast<TreatmentScene*>(director.getRunningScene()->mainLayer());
+    eng::Node* layer = director.getRunningScene()->mainLayer();
+    b2World* world = nullptr;
+    if (auto* physical = dynamic_cast<TreatmentScene*>(layer); physical && physical->physics()) {
+        world = physical->physics()->world();
+    }
+    if (auto* matching = dynamic_cast<Matching*>(layer)) world = matching->world();
     state.counters["sprites"] = static_cast<double>(sprites);
-    state.counters["bodies"] =
-        physical && physical->physics() && physical->physics()->world() ? physics::bodyCount(*physical->physics()->world()) : 0;
+    state.counters["bodies"] = world ? physics::bodyCount(*world) : 0;
 }
 
 void BM_Reference(benchmark::State& state, const std::string& name, SceneFactory scene, bool draw) {
@@ -166,6 +174,10 @@ std::vector<std::pair<std::string, SceneFactory>> builtScenes() {
     }
     if (SceneFactory bag = TreatmentRegistry::forBag()) {
         scenes.emplace_back(TreatmentRegistry::classNameOf(TreatmentRegistry::kBag), bag);
+    }
+    // The mini-games in slot order (their hint card up, the play field settling beneath).
+    for (const MiniGameInfo& game : MiniGameTable::all()) {
+        if (GameSceneFactory scene = MiniGameRegistry::forSlot(game.slot)) scenes.emplace_back(game.className, scene);
     }
     return scenes;
 }
