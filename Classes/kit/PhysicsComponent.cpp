@@ -130,7 +130,8 @@ b2Body* PhysicsComponent::bodyOf(const eng::Node* sprite) const {
 
 void PhysicsComponent::stepAndSync(float dt) {
     if (!world_) return;
-    physics::stepWorld(*world_, dt);
+    world_->Step(settings_.fixedStep > 0.0f ? settings_.fixedStep : dt, settings_.velocityIterations,
+                 settings_.positionIterations);
     physics::syncSprites(*world_);
 }
 

@@ -16,6 +16,7 @@
 #include "kit/BodyPicker.h"
 #include "kit/MouseDrag.h"
 #include "kit/PhysicsDebugDraw.h"
+#include "kit/PhysicsUnits.h"
 #include "kit/WallTable.h"
 
 #include "engine/core/Geometry.h"
@@ -47,6 +48,10 @@ struct PhysicsSettings {
     float dampingRatio = 0.0f;
     float collisionDelay = 0.0f;    // seconds before drop checks run; 0 = none
     int16 wallGroup = 0;            // collision group of the walls
+    // The step: 0 steps by the frame's dt; above 0, by this many seconds whatever the frame took.
+    float fixedStep = 0.0f;
+    int velocityIterations = physics::kVelocityIterations;
+    int positionIterations = physics::kPositionIterations;
 };
 
 // How a finger picks a piece, and what it sounds like.

@@ -1,7 +1,6 @@
 #include "minigames/Matching.h"
 
 #include "kit/PhysicsUnits.h"
-#include "kit/PhysicsWorld.h"
 
 #include "frame/GoogleAnalytics.h"
 
@@ -77,10 +76,17 @@ bool Matching::init() {
 }
 
 void Matching::createWell() {
-    world_ = physics::createWorld(kGravity);
+    PhysicsSettings settings;
+    settings.gravity = kGravity;
+    settings.drags = false;
+    settings.fixedStep = kStep;
+    settings.velocityIterations = 8;
+    settings.positionIterations = 8;
+    stage_ = std::make_unique<PhysicsComponent>(*this, settings);
+    stage_->createWorld();
     b2BodyDef def;
     def.position.Set(0, 0);
-    b2Body* well = world_->CreateBody(&def);
+    b2Body* well = world()->CreateBody(&def);
     const struct {
         b2Vec2 from, to;
         float density;
@@ -118,7 +124,7 @@ void Matching::spawnPieces() {
             def.allowSleep = true;
             def.awake = true;
             def.userData.pointer = reinterpret_cast<uintptr_t>(sprite);
-            b2Body* body = world_->CreateBody(&def);
+            b2Body* body = world()->CreateBody(&def);
             b2PolygonShape box;
             box.SetAsBox(metres(MatchingSearch::kBoxWidth / 2), metres(MatchingSearch::kBoxHeight / 2));
             b2FixtureDef fixture;
@@ -139,14 +145,8 @@ void Matching::spawnPieces() {
     }
 }
 
-void Matching::update(float) {
-    world_->Step(kStep, 8, 8);
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        const b2Vec2 at = bodies_[i]->GetPosition();
-        sprites_[i]->setPosition(at.x * physics::kPtmRatio, at.y * physics::kPtmRatio);
-        sprites_[i]->setRotation(-bodies_[i]->GetAngle() * physics::kDegreesPerRadian);
-    }
-}
+// A fixed 0.01-s step (the frame's dt is not used), then every sprite after its body.
+void Matching::update(float dt) { stage_->stepAndSync(dt); }
 
 MatchingSearch::Pieces Matching::pieces() const {
     MatchingSearch::Pieces out;

@@ -7,10 +7,11 @@
 // countdown, 60-second clock, pause, game over, target 400 in tools-shop mode) is
 // MiniGameFrame.
 //
-// The scene owns its world; each body carries its sprite (a child of this layer) as non-owning
+// The scene owns its physics stage (the kit's PhysicsComponent) and so its world; each body carries its sprite (a child of this layer) as non-owning
 // user data. Positions in design points, 32 points per metre.
 
 #include "minigames/MatchingSearch.h"
+#include "kit/PhysicsComponent.h"
 #include "minigames/MiniGameFrame.h"
 
 #include <box2d/box2d.h>
@@ -46,7 +47,7 @@ public:
 
     eng::Sprite* piece(int row, int col) const { return sprites_[static_cast<size_t>(row * kCols + col)]; }
     b2Body* body(int row, int col) const { return bodies_[static_cast<size_t>(row * kCols + col)]; }
-    b2World* world() const { return world_.get(); }
+    b2World* world() const { return stage_ ? stage_->world() : nullptr; }
     const MatchingSearch& search() const { return search_; }
     // The pieces as the search sees them: sprite positions and tints.
     MatchingSearch::Pieces pieces() const;
@@ -64,7 +65,8 @@ private:
     int pieceAt(const eng::Vec2& at) const;
     void clearGroup(const std::vector<MatchCell>& group, const eng::Vec2& at, const eng::Color3B& colour);
 
-    std::unique_ptr<b2World> world_;
+    // The Box2D stage: the world with the well and the pieces (no dragging here: taps only).
+    std::unique_ptr<PhysicsComponent> stage_;
     std::array<b2Body*, MatchingSearch::kPieces> bodies_{};
     std::array<eng::Sprite*, MatchingSearch::kPieces> sprites_{};
     MatchingSearch search_;

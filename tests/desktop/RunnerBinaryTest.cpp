@@ -264,6 +264,7 @@ TEST_F(RunnerBinaryTest, InputWhileInTheBackgroundIsNotDelivered) {
     }
     EXPECT_EQ(refused, 4);
     EXPECT_EQ(kept, lines(dir_.read("quiet.trace")));
+}
 
 TEST_F(RunnerBinaryTest, OpenPushesAGameOverItsChooserAndShopModeShowsTheTarget) {
     struct Case {

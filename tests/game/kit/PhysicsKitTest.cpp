@@ -4,6 +4,7 @@
 #include "kit/AddBox.h"
 #include "kit/BodyPicker.h"
 #include "kit/MouseDrag.h"
+#include "kit/PhysicsComponent.h"
 #include "kit/PhysicsDebugDraw.h"
 #include "kit/PhysicsWorld.h"
 
@@ -88,6 +89,27 @@ TEST_F(PhysicsKitTest, AStepMovesAFallingBodyAndItsSprite) {
     physics::syncSprites(*world);
     EXPECT_LT(s->getPositionY(), 512.0f);
     EXPECT_FLOAT_EQ(s->getPositionX(), 384.0f);
+}
+
+TEST_F(PhysicsKitTest, AStageWithAFixedStepIgnoresTheFramesLength) {
+    struct Row {
+        float fixedStep, dt, speed;  // m/s after one step under 10 m/s² of gravity
+    };
+    for (const Row& row : {Row{0.0f, 0.1f, 1.0f}, Row{0.01f, 0.5f, 0.1f}, Row{0.01f, 0.001f, 0.1f}}) {
+        PhysicsSettings settings;
+        settings.gravity = b2Vec2(0, -10);
+        settings.fixedStep = row.fixedStep;
+        PhysicsComponent stage(*layer, settings);
+        stage.createWorld();
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        b2Body* body = stage.world()->CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = 1.0f;
+        body->CreateFixture(&circle, 1.0f);
+        stage.stepAndSync(row.dt);
+        EXPECT_NEAR(body->GetLinearVelocity().y, -row.speed, 1e-4) << row.fixedStep << " " << row.dt;
+    }
 }
 
 TEST_F(PhysicsKitTest, DestroyingTheVisitedBodyDuringTheWalkIsSafe) {
