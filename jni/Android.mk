@@ -12,8 +12,11 @@ include $(CLEAR_VARS)
 LOCAL_MODULE := wellbo
 
 # Every .cpp of the game and of the engine (the engine's test harness excluded), and this
-# folder's JNI glue.
-wellbo_find_cpp = $(shell find $(1) -name '*.cpp' 2>/dev/null)
+# folder's JNI glue. engine/render brings the OpenGL ES 2 backend (engine/render/gles2) the
+# library draws with; its EGL offscreen context (gles2/egl) is for the desktop tests only.
+# The sound goes through the app's Java class com.quillet.frondel.lib.GameSound (JNI calls in
+# JniAudioPlayer.cpp): nothing to link for it; SDL2_mixer stays for the desktop player's code.
+wellbo_find_cpp = $(shell find $(1) -name '*.cpp' -not -path '*/gles2/egl/*' 2>/dev/null)
 WELLBO_SOURCES := \
     $(call wellbo_find_cpp,$(WELLBO_ROOT)/Classes) \
     $(call wellbo_find_cpp,$(WELLBO_ROOT)/engine/core) \
@@ -31,6 +34,7 @@ LOCAL_C_INCLUDES := $(WELLBO_ROOT) $(WELLBO_ROOT)/Classes $(LOCAL_PATH)
 LOCAL_CPPFLAGS := -std=c++17 -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor \
     -DWELLBO_ASSET_DIR=\"\"
 LOCAL_CPP_FEATURES := rtti exceptions
+# GLESv2: the renderer draws into the GL context the app's GLSurfaceView makes current.
 LOCAL_LDLIBS := -llog -landroid -lGLESv2
 LOCAL_STATIC_LIBRARIES := box2d plist curl sqlite3
 LOCAL_SHARED_LIBRARIES := SDL2 SDL2_image SDL2_mixer SDL2_ttf

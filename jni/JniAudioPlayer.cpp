@@ -15,11 +15,6 @@ constexpr const char* kPathAndLoop = "(Ljava/lang/String;Z)V";
 constexpr const char* kPathAndLoopGivesId = "(Ljava/lang/String;Z)I";
 }  // namespace
 
-JniAudioPlayer::~JniAudioPlayer() {
-    if (!class_) return;
-    if (JNIEnv* env = JniEnvironment::env()) env->DeleteGlobalRef(class_);
-}
-
 jmethodID JniAudioPlayer::method(JNIEnv* env, const char* name, const char* signature) {
     const std::string key = std::string(name) + signature;
     if (auto it = methods_.find(key); it != methods_.end()) return it->second;

@@ -29,7 +29,6 @@ public:
     static constexpr const char* kSoundClass = "com/quillet/frondel/lib/GameSound";
 
     JniAudioPlayer() = default;
-    ~JniAudioPlayer() override;
 
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void stopBackgroundMusic() override;
@@ -62,7 +61,9 @@ private:
     static std::string pathFor(const std::string& file);
     static jfloat javaVolume(float volume);
 
-    jclass class_ = nullptr;  // a global reference once found
+    // A global reference once found, kept for the process (no JNI call is made at exit, when
+    // the virtual machine may be gone).
+    jclass class_ = nullptr;
     bool classMissingLogged_ = false;
     std::map<std::string, jmethodID> methods_;
     std::map<std::string, bool> missing_;

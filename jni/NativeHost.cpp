@@ -47,9 +47,9 @@ NativeHost& NativeHost::instance() {
 
 NativeHost::NativeHost() = default;
 
-NativeHost::~NativeHost() {
-    if (eng::Director::instance().renderer() == renderer_.get()) eng::Director::instance().setRenderer(nullptr);
-}
+// At process exit the director may already be gone: it is not touched here, and it draws no
+// more. The renderer's GL objects go with the context the app tears down.
+NativeHost::~NativeHost() = default;
 
 void NativeHost::configure(const std::string& assetDir, const std::string& dataDir,
                            const std::string& language) {

@@ -169,6 +169,84 @@ TEST_F(Gles2Backend, PremultipliedAlphaAddsTheColourAsItIsAndCoversByAlpha) {
         << describe(surface_.read().at(12, 52)) << " vs " << describe(expected);
 }
 
+TEST_F(Gles2Backend, OpaquePicturesAtFullAlphaAreDrawnWithoutBlendingAndLookTheSame) {
+    const eng::Texture* opaque = quadrants(16, 16);
+    const eng::Texture* holed = picture(16, 16, [](int x, int y) {
+        return x == 3 && y == 3 ? Color4B{0, 0, 0, 0} : Color4B{200, 10, 10, 255};
+    });
+    struct Case {
+        const char* what;
+        const eng::Texture* texture;
+        Color4B colour;
+        BlendMode blend;
+        unsigned unblended;
+    };
+    const Case cases[] = {
+        {"opaque at full alpha", opaque, Color4B{255, 255, 255, 255}, BlendMode::Alpha, 1},
+        {"opaque, tinted, full alpha", opaque, Color4B{255, 90, 0, 255}, BlendMode::Alpha, 1},
+        {"opaque but faded", opaque, Color4B{255, 255, 255, 200}, BlendMode::Alpha, 0},
+        {"one transparent pixel", holed, Color4B{255, 255, 255, 255}, BlendMode::Alpha, 0},
+        {"opaque, additive", opaque, Color4B{255, 255, 255, 255}, BlendMode::Additive, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gl().resetStats();
+        gl().beginFrame(Color4B{0, 0, 0, 255});
+        quadAt(gl(), c.texture, 8, 8, c.colour, c.blend);
+        gl().endFrame();
+        EXPECT_EQ(gl().stats().unblendedQuads, c.unblended);
+    }
+    // Over a background, the unblended picture shows exactly its own pixels.
+    gl().beginFrame(Color4B{0, 0, 200, 255});
+    quadAt(gl(), opaque, 8, 8);
+    gl().endFrame();
+    const glestest::Frame f = surface_.read();
+    EXPECT_TRUE(near(f.at(10, 42), Color4B{255, 0, 0, 255}, 0)) << describe(f.at(10, 42));
+    EXPECT_TRUE(near(f.at(21, 53), Color4B{255, 255, 255, 255}, 0)) << describe(f.at(21, 53));
+    EXPECT_TRUE(near(f.at(4, 53), Color4B{0, 0, 200, 255}, 0)) << describe(f.at(4, 53));
+}
+
+TEST_F(Gles2Backend, ScaledPicturesAreSmoothUnlessNearestSamplingIsAsked) {
+    // A black-and-white picture stretched 8 times: linear sampling gives greys at the seam,
+    // nearest sampling keeps hard edges; switching applies to the picture already uploaded.
+    const eng::Texture* stripes = picture(2, 1, [](int x, int) {
+        return x == 0 ? Color4B{0, 0, 0, 255} : Color4B{255, 255, 255, 255};
+    });
+    auto seam = [&] {
+        gl().beginFrame(Color4B{255, 0, 0, 255});
+        gl().drawQuad(*stripes, Rect(0, 0, 2, 1), Size(2, 1), AffineTransform::scaling(32, 64), {}, BlendMode::Alpha,
+                      false, false);
+        gl().endFrame();
+        return surface_.read().at(29, 30);  // 3 pixels left of the middle
+    };
+    ASSERT_TRUE(gl().smoothScaling());
+    const Color4B smooth = seam();
+    EXPECT_GT(smooth.r, 20) << describe(smooth);
+    EXPECT_LT(smooth.r, 235) << describe(smooth);
+    gl().setSmoothScaling(false);
+    EXPECT_TRUE(near(seam(), Color4B{0, 0, 0, 255}, 0)) << describe(seam());
+    gl().setSmoothScaling(true);
+    EXPECT_TRUE(near(seam(), smooth, 0)) << describe(seam());
+}
+
+TEST_F(Gles2Backend, ReleasedTexturesComeBackOnTheNextDrawWithTheSamePicture) {
+    const eng::Texture* t = quadrants(32, 32);
+    auto draw = [&] {
+        gl().beginFrame(Color4B{0, 0, 0, 255});
+        quadAt(gl(), t, 16, 16);
+        gl().drawRect(Size(8, 8), AffineTransform::translation(0, 0), Color4B{9, 200, 9, 255});
+        gl().endFrame();
+        return surface_.read();
+    };
+    const glestest::Frame before = draw();
+    const unsigned uploads = gl().textureUploads();
+    gl().releaseTextures();
+    EXPECT_EQ(gl().texturesHeld(), 0u);
+    const glestest::Frame after = draw();
+    EXPECT_EQ(gl().textureUploads(), uploads + 1);
+    EXPECT_EQ(glestest::compare(before, after).worstMean(), 0.0);
+}
+
 TEST_F(Gles2Backend, OneDrawCallPerRunOfQuadsSharingTextureAndBlend) {
     const eng::Texture* a = solid(Color4B{255, 0, 0, 255});
     const eng::Texture* b = solid(Color4B{0, 255, 0, 255});

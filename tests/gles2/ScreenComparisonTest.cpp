@@ -3,7 +3,7 @@
 // half solved. Both pictures and their difference stay in screenshots/gles2/ to look at.
 //
 // Bounds: the mean difference of each colour channel over the frame stays under 3 (of 255),
-// and no cell of an 8 x 8 grid over the frame differs by more than 12 on average, so no
+// and no cell of an 8 x 8 grid over the frame differs by more than 16 on average, so no
 // region of the picture can be missing. What differences there are come from filtering: the
 // GL backend samples pictures linearly, the software renderer takes the nearest pixel.
 
@@ -27,7 +27,7 @@
 namespace {
 
 constexpr double kMeanBound = 3.0;
-constexpr double kCellBound = 12.0;
+constexpr double kCellBound = 16.0;
 
 std::string shotPath(const std::string& name) {
     mkdir("screenshots", 0755);

@@ -232,6 +232,13 @@ void Gles2Renderer::drawQuad(const Texture& texture, const Rect& src, const Size
                    (src.origin.y + src.size.height) / ts.height};
     if (flipX) std::swap(uv[0], uv[2]);
     if (flipY) std::swap(uv[1], uv[3]);
+    // An opaque picture at full alpha blends to exactly its own pixels: drawn without blending,
+    // which saves reading back what is underneath (a full-screen background costs a lot in a
+    // software rasteriser).
+    if (blend == BlendMode::Alpha && color.a == 255 && texture.opaque()) {
+        blend = BlendMode::None;
+        ++stats_.unblendedQuads;
+    }
     addQuad(id, blend, toWorld, quadSize, uv, color);
 }
 

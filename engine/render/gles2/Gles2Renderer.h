@@ -43,10 +43,22 @@ public:
     const Size& surfaceSize() const { return surface_; }
     void setDesignSize(const Size& points);
 
+    // Pictures are sampled linearly (smooth when scaled) unless this is turned off: then each
+    // pixel takes the nearest texel, as SDL's renderers do by default. Linear sampling costs
+    // nothing on a phone's GPU but about a third more frame time in Mesa's llvmpipe.
+    void setSmoothScaling(bool smooth) { textures_.setSmooth(smooth); }
+    bool smoothScaling() const { return textures_.smooth(); }
+
     // The drawing context was lost and a new one is current: the old GL names are forgotten,
     // and the shader, the buffers and every picture's texture are made again in the new one.
     // False (and a log line) when the shader cannot be built.
     bool recreate();
+
+    // Deletes every picture's texture now, in the current context (which must be this
+    // renderer's). A picture's copy belongs to one renderer at a time and another GLES 2
+    // renderer would delete it in its own context: where two draw in turn, each gives its
+    // textures back before the other draws. The next draw uploads them again.
+    void releaseTextures() { textures_.releaseAll(); }
 
     // The last frame's pixels, top row first, 4 bytes R, G, B, A per pixel.
     std::vector<uint8_t> readPixels() const;
@@ -54,6 +66,7 @@ public:
     struct Stats {
         unsigned drawCalls = 0;  // glDrawElements calls
         unsigned quads = 0;      // quads and rectangles drawn
+        unsigned unblendedQuads = 0;  // opaque pictures at full alpha, drawn without blending
         unsigned triangles = 0;  // free triangles drawn
         unsigned lines = 0;
     };

@@ -20,11 +20,12 @@ struct Gles2TextureStore::Native {
 
 namespace {
 
-// Linear filtering (pictures are scaled by the exact fit), clamped at the edges: GLES 2 only
-// samples non-power-of-two textures without mipmaps and with clamping.
-void setSampling() {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+// Linear or nearest filtering without mipmaps, clamped at the edges: GLES 2 only samples
+// non-power-of-two textures without mipmaps and with clamping.
+void setSampling(bool smooth) {
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
@@ -96,7 +97,7 @@ GLuint Gles2TextureStore::upload(Texture& picture) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    setSampling();
+    setSampling(smooth_);
     uploadRows(converted ? converted : pixels);
     SDL_FreeSurface(converted);
     ++uploads_;
@@ -111,11 +112,24 @@ GLuint Gles2TextureStore::white() {
         const uint8_t pixel[4] = {255, 255, 255, 255};
         glGenTextures(1, &white_);
         glBindTexture(GL_TEXTURE_2D, white_);
-        setSampling();
+        setSampling(false);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     }
     return white_;
+}
+
+void Gles2TextureStore::setSmooth(bool smooth) {
+    if (smooth == smooth_) {
+        return;
+    }
+    smooth_ = smooth;
+    for (Native* native : natives_) {
+        if (native->id) {
+            glBindTexture(GL_TEXTURE_2D, native->id);
+            setSampling(smooth_);
+        }
+    }
 }
 
 std::vector<Texture*> Gles2TextureStore::forgetAll() {

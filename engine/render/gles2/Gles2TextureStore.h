@@ -34,6 +34,12 @@ public:
     // Deletes every copy in the current context.
     void releaseAll();
 
+    // Linear sampling (smooth when scaled; the default) or nearest (each pixel takes the
+    // closest texel, as SDL's renderers sample by default, and much cheaper in a software
+    // rasteriser). Applies to every texture held and every later upload.
+    void setSmooth(bool smooth);
+    bool smooth() const { return smooth_; }
+
     unsigned uploads() const { return uploads_; }
     size_t size() const { return natives_.size(); }
 
@@ -46,6 +52,7 @@ private:
     GLuint white_ = 0;
     GLint maxSize_ = 0;
     unsigned uploads_ = 0;
+    bool smooth_ = true;
 };
 
 }  // namespace eng
