@@ -173,6 +173,11 @@ void RunnerApp::runHeadless() {
         director.stepFrame(static_cast<float>(kFrameSeconds));
         ++framesRun_;
     }
+    // Where the script was when the game closed itself (its back key on the title, say), so a
+    // tool can start it again from there.
+    if (player_ && !player_->finished() && quitRequested() && !quit_) {
+        eng::log("wellbo: the game closed itself at script line %d", player_->currentLine());
+    }
 }
 
 void RunnerApp::runWindow() {

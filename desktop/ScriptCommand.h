@@ -6,7 +6,7 @@
 #include <vector>
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Down, Move, Up, Drag, Back, Tilt, Zoom, Background, Foreground, Shot, Dump, Quit };
+    enum class Kind { Wait, Tap, Down, Move, Up, Drag, Back, Tilt, Zoom, Background, Foreground, Shot, Dump, Quit, Finger };
     Kind kind = Kind::Wait;
     std::vector<double> numbers;  // in the order written
     std::string text;             // zoom text, shot name

@@ -34,6 +34,7 @@ const std::map<std::string, Shape>& commands() {
         {"shot", {Kind::Shot, -1, "NAME"}},
         {"dump", {Kind::Dump, 0, ""}},
         {"quit", {Kind::Quit, 0, ""}},
+        {"finger", {Kind::Finger, 1, "N"}},
     };
     return table;
 }
@@ -110,6 +111,11 @@ bool ScriptParser::parseLine(const std::string& raw, int number, Script& script,
         bool timed = shape.kind == Kind::Wait || shape.kind == Kind::Drag;
         if (timed && command.numbers.back() < 0) {
             error = where(number) + name + " needs a time of 0 seconds or more";
+            return false;
+        }
+        if (shape.kind == Kind::Finger &&
+            (command.numbers[0] < 0 || command.numbers[0] > kMaxFinger || command.numbers[0] != std::floor(command.numbers[0]))) {
+            error = where(number) + "finger needs a whole number from 0 to " + std::to_string(kMaxFinger);
             return false;
         }
         if (timed && command.numbers.back() > kMaxSeconds) {

@@ -2,7 +2,10 @@
 // Reads runner scripts: one command per line, '#' starts a comment, blank lines are skipped.
 //
 //   wait S · tap X Y · down X Y · move X Y · up X Y · drag X1 Y1 X2 Y2 S · back · tilt X Y Z
-//   zoom TEXT · background · foreground · shot NAME · dump · quit
+//   zoom TEXT · background · foreground · shot NAME · dump · quit · finger N
+//
+// `finger N` (0-9) picks the finger the touch lines after it use (0 until then), so scripts
+// can hold two fingers down at once.
 //
 // The whole script is checked before anything runs; the first bad line gives
 // "script:LINE: what is wrong".
@@ -19,6 +22,7 @@ public:
     static constexpr int kBadScriptExitCode = 2;
     // The longest a wait or a drag may last: a day. Longer would overflow the frame count.
     static constexpr double kMaxSeconds = 86400;
+    static constexpr int kMaxFinger = 9;
 
 private:
     static bool parseLine(const std::string& line, int number, Script& script, std::string& error);

@@ -11,13 +11,7 @@
 
 namespace {
 
-constexpr int kFinger = 0;
 using Kind = ScriptCommand::Kind;
-
-void touch(eng::TouchPhase phase, double x, double y) {
-    eng::Director::instance().queueTouch(static_cast<int>(phase), kFinger,
-                                         eng::Vec2(static_cast<float>(x), static_cast<float>(y)));
-}
 
 }  // namespace
 
@@ -71,6 +65,11 @@ bool ScriptPlayer::isInput(const ScriptCommand& c) {
     default:
         return false;
     }
+}
+
+void ScriptPlayer::touch(eng::TouchPhase phase, double x, double y) const {
+    eng::Director::instance().queueTouch(static_cast<int>(phase), finger_,
+                                         eng::Vec2(static_cast<float>(x), static_cast<float>(y)));
 }
 
 bool ScriptPlayer::stepCommand(const ScriptCommand& c) {
@@ -135,6 +134,9 @@ bool ScriptPlayer::stepCommand(const ScriptCommand& c) {
         host_.dump();
         return false;
     case Kind::Quit:
+        return false;
+    case Kind::Finger:
+        finger_ = static_cast<int>(n[0]);
         return false;
     }
     return false;

@@ -12,6 +12,10 @@
 
 #include <cstddef>
 
+namespace eng {
+enum class TouchPhase;
+}
+
 class ScriptHost;
 
 class ScriptPlayer {
@@ -31,6 +35,7 @@ private:
     long framesFor(double seconds) const;
     bool stepFrames(const ScriptCommand& command) const;
     static bool isInput(const ScriptCommand& command);
+    void touch(eng::TouchPhase phase, double x, double y) const;
     void finishCommand();
 
     Script script_;
@@ -38,4 +43,5 @@ private:
     double interval_;
     size_t index_ = 0;
     long step_ = 0;  // frames already given to the current command
+    int finger_ = 0; // the finger touch lines use (`finger N`)
 };

@@ -19,6 +19,6 @@ if [ -d "$root/fuzz" ]; then
   echo "== fuzzing smoke run"
   "$root/scripts/build.sh" "$out/fuzz" --target fuzzers -DWELLBO_BUILD_FUZZ=ON -DWELLBO_BUILD_TESTS=OFF \
     -DWELLBO_BUILD_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-  "$root/scripts/fuzz-smoke.sh" "$out/fuzz"
+  "$root/scripts/fuzz-smoke.sh" "$out/fuzz" 15
 fi
 echo "== all tests passed"

@@ -39,6 +39,8 @@ public:
     eng::Vec2 anchorPointForShape(const std::string& name) const;
 
     bool hasBody(const std::string& name) const { return bodies_.count(name) != 0; }
+    // Forgets every body read so far (the fuzz target reads one file per input).
+    void clear() { bodies_.clear(); }
     size_t fixtureCount(const std::string& name) const;
     // The stored definition of fixture `index` of `name`, or nullptr.
     const b2FixtureDef* fixtureDef(const std::string& name, size_t index) const;

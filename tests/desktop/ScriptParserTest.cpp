@@ -129,3 +129,15 @@ TEST(ScriptParser, WaitsAndDragsLastAtMostADayAndNumbersMustBeFinite) {
     std::string error;
     EXPECT_TRUE(ScriptParser::parse("wait 86400\ndrag 130 319 1e9 5e37 0.5\n", script, error)) << error;
 }
+
+TEST(ScriptParser, FingerTakesAWholeNumberFromZeroToNine) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(ScriptParser::parse("finger 0\nfinger 9\n", script, error)) << error;
+    EXPECT_EQ(script.size(), 2u);
+    EXPECT_EQ(script[1].kind, ScriptCommand::Kind::Finger);
+    for (const char* bad : {"finger 10", "finger -1", "finger 1.5", "finger"}) {
+        EXPECT_FALSE(ScriptParser::parse(bad, script, error)) << bad;
+        EXPECT_EQ(error.rfind("script:1: finger needs", 0), 0u) << error;
+    }
+}

@@ -22,7 +22,9 @@ public:
     void enterForeground() override { calls.push_back("foreground"); }
     void shot(const std::string& name) override { calls.push_back("shot " + name); }
     void dump() override { calls.push_back("dump"); }
+    bool inBackground() const override { return hidden; }
     std::vector<std::string> calls;
+    bool hidden = false;
 };
 
 // Writes down every finger event it gets, with the frame it came in.
@@ -47,8 +49,9 @@ public:
 private:
     void note(const char* what, const eng::TouchList& touches) {
         const eng::Vec2& p = touches.front()->getLocation();
-        events.push_back(std::string(what) + " " + std::to_string(static_cast<int>(p.x)) + "," +
-                         std::to_string(static_cast<int>(p.y)) + " @" +
+        const int id = touches.front()->getId();
+        events.push_back(std::string(what) + (id ? " finger" + std::to_string(id) : std::string()) + " " +
+                         std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) + " @" +
                          std::to_string(eng::Director::instance().frameCount()));
     }
 };
@@ -107,6 +110,22 @@ TEST_F(ScriptPlayerTest, TapsAndDragsReachTheSceneFrameByFrame) {
         "down 5,5" + at(8), "move 6,7" + at(9), "up 8,9" + at(10),
         "tilt 0.50 -0.80",
     }));
+}
+
+TEST_F(ScriptPlayerTest, FingerPicksTheFingerOfTheTouchLinesAfterIt) {
+    const int frames = play("finger 1\ndown 5 5\nfinger 0\ndown 9 9\nfinger 1\nmove 6 6\nup 6 6\nfinger 0\nup 9 9\n");
+    EXPECT_EQ(frames, 5);
+    const auto at = [&](unsigned long frame) { return " @" + std::to_string(start_ + frame); };
+    EXPECT_EQ(fingers_->events, (std::vector<std::string>{"down finger1 5,5" + at(1), "down 9,9" + at(2),
+                                                          "move finger1 6,6" + at(3), "up finger1 6,6" + at(4),
+                                                          "up 9,9" + at(5)}));
+}
+
+TEST_F(ScriptPlayerTest, InputWhileTheHostIsInTheBackgroundTakesItsFramesButIsNotDelivered) {
+    host_.hidden = true;
+    const int frames = play("tap 10 20\nback\ntilt 0.5 0 0\ndrag 0 0 30 60 0.05\n");
+    EXPECT_EQ(frames, 2 + 1 + 1 + 5);
+    EXPECT_TRUE(fingers_->events.empty());
 }
 
 TEST(WindowSessionFit, TheWindowKeepsTheSurfaceShapeAndFitsTheScreen) {

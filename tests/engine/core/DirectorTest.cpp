@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace eng;
 using coretest::NamedNode;
 using coretest::RecordingLayer;
@@ -173,6 +176,53 @@ TEST(Director, AccelerometerReachesEnabledLayersOnly) {
     h.run(sceneWith(root));
     h.tilt(0.5, 0, -1);
     EXPECT_EQ(got, (Lines{"on accel 5"}));
+}
+
+TEST(Director, TiltsAreHeldToASensorsRangeAndReadingsThatAreNoNumbersDropped) {
+    Harness h;
+    Lines got;
+    RecordingLayer* on = RecordingLayer::create(&got, "on");
+    on->setAccelerometerEnabled(true);
+    h.run(sceneWith(on));
+    const double nan = std::nan("");
+    const std::pair<double, const char*> cases[] = {
+        {1e30, "on accel 160"}, {-1e300, "on accel -160"}, {16.5, "on accel 160"}, {-2.5, "on accel -25"}};
+    for (const auto& c : cases) {
+        got.clear();
+        h.tilt(c.first, 0, -1);
+        EXPECT_EQ(got, Lines{c.second}) << c.first;
+    }
+    got.clear();
+    h.tilt(nan, 0, -1);
+    h.tilt(0, std::numeric_limits<double>::infinity(), -1);
+    EXPECT_TRUE(got.empty());
+}
+
+TEST(Director, TouchesFarOffTheScreenArePulledInAndOnesThatAreNoNumbersDropped) {
+    Harness h;  // 768 x 1024 design points
+    Lines got;
+    RecordingLayer* on = RecordingLayer::create(&got, "on");
+    on->setTouchEnabled(true);
+    h.run(sceneWith(on));
+    const Size win = Director::instance().getWinSize();
+    const struct {
+        float x, y;
+        std::string seen;
+    } cases[] = {
+        {100, 200, "100,200"},
+        {1e9f, 5e37f, std::to_string(static_cast<int>(2 * win.width)) + "," + std::to_string(static_cast<int>(2 * win.height))},
+        {-1e30f, -5, std::to_string(static_cast<int>(-win.width)) + ",-5"},
+        {300, -3e38f, "300," + std::to_string(static_cast<int>(-win.height))},
+    };
+    for (const auto& c : cases) {
+        got.clear();
+        h.tap(c.x, c.y);
+        EXPECT_EQ(got, (Lines{"on began " + c.seen, "on ended " + c.seen})) << c.x << "," << c.y;
+    }
+    got.clear();
+    h.tap(std::nanf(""), 10);
+    h.tap(10, std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(got.empty());
 }
 
 TEST(Director, TouchesGoToTouchEnabledLayersAsSets) {
