@@ -38,7 +38,7 @@ MAY_TOUCH_ALL = frozenset((
     "Complete_PopupBg.png", "PopUp_Bg.png", "Pausegame_Bg.png", "SemiBackground.png",
     "Wellbo_Main_Bg.png", "Zuli_Brain_backgrounds_ipad.png", "Zuli_LegView_backgrounds_ipad.png",
     "Zuli_Level_Ipad_Bg.png", "Zuli_Level_curtains.png", "Zuli_Vegetable_bg_IPad.png",
-    "shootjelly_bg.png", "sumon_minigame_bg.png", "Zuli_levels-completed.png",
+    "shootjelly_bg.png", "sumon_minigame_bg.png",
 ))
 
 # Pictures that may reach some sides, and which.
@@ -77,9 +77,6 @@ MAY_TOUCH = {
     # the title doctor's coat runs on behind the logo's letters
     "doctor_eye_opan.png": _sides("bottom"),
     "doctor_eye_close.png": _sides("bottom"),
-    # the light string hangs from the canvas' lower corners
-    "Zuli_LevelCompleted_light_1.png": _sides("bottom"),
-    "Zuli_LevelCompleted_light_2.png": _sides("bottom"),
     # pieces drawn to the exact size of their physics outline (the shape
     # files and the puzzles' recorded runs depend on these sizes)
     "Zuli_Stomach_kidney1.png": _sides("bottom", "top"),

@@ -26,9 +26,35 @@ def graze(heal):
     return draw
 
 
+PIMPLES = [(82, 66, 22), (150, 52, 26), (218, 70, 21), (118, 104, 17), (190, 102, 19)]
+
+
+def pimples(heal):
+    """The cleaned wound's pimples going down: red bumps with white heads on an
+    irritated patch; heal 0 (angry) .. 4 (gone, the skin sparkling)."""
+    def draw():
+        left = 1.0 - heal / 4.0
+        out = [S.crect(150, 78, 250, 116, "#FFB8A8", rx=56, stroke="none", opacity=0.25 + 0.5 * left)]
+        for x, y, r in PIMPLES:
+            if left <= 0:
+                break
+            rr = r * (0.45 + 0.55 * left)
+            out += [S.circle(x, y, rr * 1.45, "#FF8A80", stroke="none", opacity=0.45 * left),
+                    S.circle(x, y, rr, "#F2545B", stroke="#C73A43", sw=3, opacity=0.5 + 0.5 * left),
+                    S.circle(x - rr * 0.15, y - rr * 0.2, rr * 0.42, "#FFF7E6", stroke="#F5D9A8", sw=2,
+                             opacity=left),
+                    S.circle(x - rr * 0.3, y - rr * 0.35, rr * 0.14, "white", stroke="none", opacity=left)]
+        if heal >= 2:
+            out += F.sparkle(60 + heal * 30, 36, 10 + heal * 4)
+        if heal >= 4:
+            out += F.sparkle(232, 112, 18) + F.sparkle(104, 116, 12)
+        return out
+    return draw
+
+
 add("Zuli_RedInjury_Bandaids_injuries.png", GRAZE_W, GRAZE_H, graze(0))
 for _k in range(5):
-    add("Pimple_Anim_%d.png" % (_k + 1), GRAZE_W, GRAZE_H, graze(_k))
+    add("Pimple_Anim_%d.png" % (_k + 1), GRAZE_W, GRAZE_H, pimples(_k))
 
 
 @pic("Zuli_RedInjury_read-injuries.png", 270, 150)

@@ -14,16 +14,25 @@ add("PopUp_Bg.png", 768, 1024, lambda: C.dim("#1B2A49"))
 
 @pic("Zuli_levels-completed.png", 1000, 1000)
 def rays():
+    """Light rays that fade out radially well inside the canvas, so the turning
+    square never shows its edges or corners, and that stay see-through enough
+    for the finished scene behind to read."""
+    defs = ['<radialGradient id="rayfade" gradientUnits="userSpaceOnUse" cx="500" cy="500" r="490">'
+            '<stop offset="0" stop-color="white" stop-opacity="1"/>'
+            '<stop offset="0.45" stop-color="white" stop-opacity="0.75"/>'
+            '<stop offset="1" stop-color="white" stop-opacity="0"/></radialGradient>',
+            '<mask id="raymask" maskUnits="userSpaceOnUse" x="0" y="0" width="1000" height="1000">'
+            '<rect x="0" y="0" width="1000" height="1000" fill="url(#rayfade)"/></mask>']
     out = []
     n = 16
     for i in range(n):
         a0 = 2 * math.pi * i / n
         a1 = a0 + math.pi / n
-        pts = [(500, 500), (500 + 700 * math.cos(a0), 500 + 700 * math.sin(a0)),
-               (500 + 700 * math.cos(a1), 500 + 700 * math.sin(a1))]
-        out.append(S.poly(pts, "#FFE27A" if i % 2 else "#FFF3B0", stroke="none", opacity=0.55))
-    out.append(S.circle(500, 500, 160, "#FFF8D6", stroke="none", opacity=0.5))
-    return out
+        pts = [(500, 500), (500 + 520 * math.cos(a0), 500 + 520 * math.sin(a0)),
+               (500 + 520 * math.cos(a1), 500 + 520 * math.sin(a1))]
+        out.append(S.poly(pts, "#FFE27A" if i % 2 else "#FFF3B0", stroke="none", opacity=0.34))
+    out.append(S.circle(500, 500, 150, "#FFF8D6", stroke="none", opacity=0.3))
+    return ['<g mask="url(#raymask)">%s</g>' % "".join(out)], defs
 
 
 # Dancing doctor: six poses, played 1..6..1, so neighbours differ a little.
@@ -52,27 +61,38 @@ for _k in range(6):
     add("Zuli_LevelCompleted_Doctor_%d.png" % (_k + 1), DD_W, DD_H, dance_frame(_k))
 
 
+# The light string is a child of the dancer, centred at (width / 2, height / 3.2)
+# of his picture: it is drawn as a garland slung across his coat at the hips,
+# from one side of the coat to the other, so it visibly hangs on him and
+# moves with him.
+LIGHTS_W, LIGHTS_H = 360, 90
+COAT_L, COAT_R = 112, 248        # the coat's sides in the garland's canvas
+
+
 def lights(phase):
-    """Party lights strung in front of the dancer (blink between two frames)."""
+    """Party lights on the dancer's coat (blink between two frames)."""
     def draw():
-        out = [S.stroke_path("M10 30 Q180 90 350 30", "#4A3428", sw=3)]
+        x0, x1, top, sag = COAT_L, COAT_R, 18, 34
+        out = [S.stroke_path("M%d %d Q%d %d %d %d" % (x0, top, (x0 + x1) / 2, top + 2 * sag, x1, top),
+                             "#4A3428", sw=3)]
         cols = ["#FF5A5F", "#FFD23F", "#3FA9F5", "#5CCB5F", "#A66CFF", "#FF9F1C", "#FF8FB1"]
-        for i in range(7):
-            t = (i + 0.5) / 7
-            x = 10 + 340 * t
-            y = 30 + 60 * 4 * t * (1 - t) * 0.5 + 4
+        n = 6
+        for i in range(n):
+            t = (i + 0.5) / n
+            x = (1 - t) ** 2 * x0 + 2 * t * (1 - t) * (x0 + x1) / 2 + t * t * x1
+            y = top + 2 * sag * 2 * t * (1 - t)
             col = cols[(i + phase) % len(cols)]
             on = (i + phase) % 2 == 0
             if on:
-                out += [S.circle(x, y + 16, 20, col, stroke="none", opacity=0.35)]
-            out.append(S.ellipse(x, y + 16, 9, 13, col if on else S.darker(col, 0.35)))
-            out.append(S.rect(x - 5, y, 10, 6, "#6D8196", rx=2, stroke="none"))
+                out += [S.circle(x, y + 12, 15, col, stroke="none", opacity=0.35)]
+            out.append(S.ellipse(x, y + 12, 7, 10, col if on else S.darker(col, 0.35)))
+            out.append(S.rect(x - 4, y, 8, 5, "#6D8196", rx=2, stroke="none"))
         return out
     return draw
 
 
-add("Zuli_LevelCompleted_light_1.png", 360, 90, lights(0))
-add("Zuli_LevelCompleted_light_2.png", 360, 90, lights(1))
+add("Zuli_LevelCompleted_light_1.png", LIGHTS_W, LIGHTS_H, lights(0))
+add("Zuli_LevelCompleted_light_2.png", LIGHTS_W, LIGHTS_H, lights(1))
 
 
 @pic("Setting_PopupBox.png", 480, 460)

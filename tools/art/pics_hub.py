@@ -72,8 +72,11 @@ def patient_body():
     hair = S.smooth(Pp([(282, 820), (290, 920), (360, 985), (460, 992), (552, 945), (585, 860),
                         (570, 870), (540, 905), (470, 918), (420, 900), (380, 915), (340, 880), (310, 830)]))
     out.append(S.path(hair, "hair"))
-    out += F.cheeks(*P(505, 760), 120, 22)
-    out.append(S.ellipse(*P(548, 776), 18, 14, "skin_dark", stroke="none"))   # nose
+    # one blush on each cheek, inside the face; the nose between the eyes and
+    # the mouth (off to the side it read as a second blush)
+    out += F.cheeks(*P(497, 760), 110, 22)
+    nx, ny = P(494, 784)
+    out.append(S.ellipse(nx, ny, 11, 8, "skin_dark", stroke=S.darker("skin_dark", 0.2), sw=2))
     return out
 
 

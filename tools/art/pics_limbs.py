@@ -166,24 +166,50 @@ def eye_veins():
     return out
 
 
-BLINK = [0, 0.2, 0.45, 0.7, 0.9, 1.0, 0.9, 0.7, 0.45, 0.2, 0]
+# The blink after the drops: the upper lid comes down over the eye (its lashes
+# hanging from its edge), closes, and opens again; a happy tear runs from the
+# outer corner as it opens, and the last frame leaves the eye sparkling. The
+# lid's crease stays above the eye in every frame.
+BLINK = [0, 0.25, 0.5, 0.72, 0.9, 1.0, 0.9, 0.72, 0.5, 0.25, 0]
+TEAR_FROM = 6                     # first frame with the tear (0-based)
+
+
+def _lid_point(t, ctrl):
+    """Point on the lid's edge, the curve (56, 140) .. (364, 140) through ctrl."""
+    x = (1 - t) ** 2 * 56 + 2 * t * (1 - t) * 210 + t * t * 364
+    y = (1 - t) ** 2 * 140 + 2 * t * (1 - t) * ctrl + t * t * 140
+    return x, y
 
 
 def blink(k):
     def draw():
         cover = BLINK[k]
         ox, oy = 15, -3     # this sprite is centred at (409, 781), the eye at (424, 778)
-        out = []
+        out = [S.g([S.stroke_path("M70 96 Q210 4 350 96", S.darker("skin", 0.12), sw=5)],
+                   "translate(%d %d)" % (ox, oy))]
+        lid = []
         if cover > 0:
             ctrl = 140 + cover * 132
-            out.append(S.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-                S.fmt(56 + ox), S.fmt(140 + oy), S.fmt(210 + ox), S.fmt(10 + oy), S.fmt(364 + ox), S.fmt(140 + oy),
-                S.fmt(210 + ox), S.fmt(ctrl + oy), S.fmt(56 + ox), S.fmt(140 + oy)), "skin",
-                stroke="#E29B72", sw=6))
-            if cover >= 1:
-                out.append(S.stroke_path("M%s %s Q%s %s %s %s" % (S.fmt(60 + ox), S.fmt(140 + oy), S.fmt(210 + ox),
-                                                                 S.fmt(210 + oy), S.fmt(360 + ox), S.fmt(140 + oy)),
-                                         "#4A3428", sw=7))
+            lid.append(S.path("M56 140 Q210 10 364 140 Q210 %s 56 140 Z" % S.fmt(ctrl), "skin",
+                              stroke="#E29B72", sw=6))
+            lid.append(S.path("M80 118 Q210 30 340 118 Q210 %s 80 118 Z" % S.fmt(118 + cover * 70),
+                              S.lighter("skin", 0.35), stroke="none", opacity=0.6))
+            lid.append(S.stroke_path("M60 140 Q210 %s 360 140" % S.fmt(ctrl - 4), "#4A3428", sw=7))
+            if cover >= 0.5:
+                for i in range(7):
+                    t = (i + 1) / 8.0
+                    x, y = _lid_point(t, ctrl - 4)
+                    lid.append(S.line(x, y, x + (t - 0.5) * 36, y + 20 * cover, "#4A3428", sw=5))
+        if k >= TEAR_FROM:
+            step = k - TEAR_FROM
+            tx, ty, r = 356 - step * 4, 156 + step * 22, 9 + step
+            lid.append(S.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % tuple(S.fmt(v) for v in (
+                tx, ty - 2.2 * r, tx + 1.3 * r, ty, tx, ty + r, tx - 1.3 * r, ty, tx, ty - 2.2 * r)),
+                "#BDE6FF", stroke="#3FA9F5", sw=3))
+            lid.append(S.circle(tx - r * 0.35, ty - r * 0.2, r * 0.3, "white", stroke="none"))
+        if k == len(BLINK) - 1:
+            lid += F.sparkle(300, 70, 20) + F.sparkle(120, 210, 14) + F.sparkle(250, 214, 10)
+        out.append(S.g(lid, "translate(%d %d)" % (ox, oy)))
         return out
     return draw
 

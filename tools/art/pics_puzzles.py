@@ -311,11 +311,14 @@ def ear_piece(n, outline):
                                   "white", sw=4, dash="10 8")]
         inner = [to_svg(p) for p in [(470, 610), (530, 590), (550, 520), (530, 430), (540, 330),
                                      (520, 250), (480, 210)]]
-        art = [S.path(S.smooth(full), "skin", sw=5),
-               S.stroke_path(S.smooth(inner, closed=False), "skin_dark", sw=12),
-               S.stroke_path(S.smooth(inner, closed=False), "#F7C6A3", sw=5)]
+        # a deeper, warmer tone than the head's skin and a strong dark outline,
+        # so each piece stands out from the head and from the wall behind
+        piece = "#FFAE85"
+        art = [S.path(S.smooth(full), piece, sw=5),
+               S.stroke_path(S.smooth(inner, closed=False), "#E07B55", sw=12),
+               S.stroke_path(S.smooth(inner, closed=False), "#FFC9A8", sw=5)]
         art.append(S.stroke_path("M" + " L".join("%s %s" % (S.fmt(x), S.fmt(y)) for x, y in clip_pts) + " Z",
-                                 S.darker("skin"), sw=6))
+                                 "#7A3B22", sw=10))
         return [S.g(art, clip=cid)], [S.clip_path(cid, [S.poly(clip_pts, "black", stroke="none")])]
     if outline:
         add("Zuli_Earview_Object_%d.png" % n, w, h, draw)
