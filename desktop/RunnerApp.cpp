@@ -150,6 +150,9 @@ void RunnerApp::startGame() {
     }
     usingGame_ = true;
     GameApp::instance().start();
+    // The opened screen draws from the seed itself, whatever the title drew while it was built:
+    // a play script then meets the same pieces however the start-up screens change.
+    if (!options_.openName.empty()) eng::Random::seed(platform_.seed());
     if (!options_.openName.empty() && !ScreenOpener::open(options_.openName, options_.shopMode)) {
         eng::log("wellbo: could not open \"%s\"", options_.openName.c_str());
     }

@@ -83,8 +83,8 @@ bool RunnerPlatform::installDevice(const RunnerOptions& options, std::string& er
         error = "the clock cannot start at \"" + now + "\"";
         return false;
     }
-    uint64_t seed = options.seed ? *options.seed : options.headless ? 1 : static_cast<uint64_t>(std::time(nullptr));
-    eng::Random::seed(seed);
+    seed_ = options.seed ? *options.seed : options.headless ? 1 : static_cast<uint64_t>(std::time(nullptr));
+    eng::Random::seed(seed_);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "RunnerOptions.h"
 
+#include <cstdint>
 #include <string>
 
 class DesktopJavaBridge;
@@ -23,6 +24,8 @@ public:
     void uninstall();
 
     const std::string& dataDir() const { return dataDir_; }
+    // The seed the random source started from.
+    uint64_t seed() const { return seed_; }
     DesktopJavaBridge* bridge() const { return bridge_; }
 
     static constexpr const char* kStoreFile = "wellbo.db";
@@ -35,6 +38,7 @@ private:
     void installJavaSide();
 
     bool installed_ = false;
+    uint64_t seed_ = 1;
     std::string dataDir_;
     std::string tempDir_;                  // removed at uninstall
     DesktopJavaBridge* bridge_ = nullptr;  // owned by JavaBridge::instance
