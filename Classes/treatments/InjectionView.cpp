@@ -185,11 +185,8 @@ void InjectionView::carry(const eng::Vec2& touch) {
 
 void InjectionView::push(const eng::Vec2& touch, const eng::Vec2& previous) {
     cleaning::Plunger state{plunger()->getPositionY(), part(2)->getScaleY(), pimple_->getScale()};
-    if (!cleaning::pushPlunger(state, touch.y, previous.y)) {
-        // A finger standing still or going down pushes nothing, and the press is not heard.
-        pressSound_.pause();
-        return;
-    }
+    // A finger standing still or going down changes nothing, the press sound included.
+    if (!cleaning::pushPlunger(state, touch.y, previous.y)) return;
     plunger()->setPositionY(state.plungerY);
     part(2)->setScaleY(state.liquidScaleY);
     pimple_->setScale(state.pimpleScale);

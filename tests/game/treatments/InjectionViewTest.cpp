@@ -147,14 +147,25 @@ TEST_F(InjectionViewTest, APlungerPushedDownOrHeldStillDoesNothingAndTheNextTouc
     EXPECT_NEAR(view->pimple()->getScale(), 0.7f, 1e-4);
     EXPECT_NEAR(view->part(2)->getScaleY(), 0.3f, 1e-4);
     EXPECT_EQ(harness.audio().effectState(press), State::Playing);
+    // Going down now changes nothing, the running press sound included; a creep upward of
+    // less than half a point still pushes, but silently.
+    finger.move(at + eng::Vec2(0, 15));
+    EXPECT_FLOAT_EQ(view->plunger()->getPositionY(), start + 60.0f);
+    EXPECT_EQ(harness.audio().effectState(press), State::Playing);
+    finger.move(at + eng::Vec2(0, 15.4f));
+    EXPECT_FLOAT_EQ(view->plunger()->getPositionY(), start + 62.0f);
+    EXPECT_EQ(harness.audio().effectState(press), State::Paused);
+    finger.move(at + eng::Vec2(0, 20));
+    EXPECT_EQ(harness.audio().effectState(press), State::Playing);
+    EXPECT_NEAR(view->pimple()->getScale(), 0.68f, 1e-4);
     finger.up(at + eng::Vec2(0, 20));
     EXPECT_EQ(view->stage(), InjectionView::AtThePimple);
     EXPECT_EQ(harness.audio().effectState(press), State::Stopped);
-    // The next touch starts a fresh loop (the old one is gone) and goes on from 0.7.
+    // The next touch starts a fresh loop (the old one is gone) and goes on from 0.68.
     const eng::Vec2 again = onThePlunger();
     finger.down(again);
     pushUp(again, 10);
-    EXPECT_NEAR(view->pimple()->getScale(), 0.6f, 1e-4);
+    EXPECT_NEAR(view->pimple()->getScale(), 0.58f, 1e-4);
     EXPECT_EQ(harness.audio().countPlays(kPress), 2u);
     EXPECT_EQ(harness.audio().effectState(press), State::Stopped);
     finger.up(again + eng::Vec2(0, 10));
