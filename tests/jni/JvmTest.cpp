@@ -117,7 +117,10 @@ protected:
         const fs::path sources = WELLBO_JAVA_SOURCES;
         std::vector<std::string> javac = {WELLBO_JAVAC, "-d", (work_ / "classes").string()};
         for (const std::string& file : javaFiles(sources / "java")) {
-            if (bareActivity && file.find("wellbogame") != std::string::npos) continue;
+            // The bare Java side has neither the activity's methods nor the sound class.
+            if (bareActivity && (file.find("wellbogame") != std::string::npos ||
+                                 file.find("GameSound") != std::string::npos))
+                continue;
             javac.push_back(file);
         }
         if (bareActivity)
@@ -192,6 +195,11 @@ TEST_F(JvmLoadsTheLibrary, MissingJavaMethodsAreSkippedWithTheirExceptionsCleare
     EXPECT_TRUE(has(output_, "mainScreenTrue()Lcom/orvane/wellbogame/Wellbo; not found, skipped")) << output_;
     EXPECT_FALSE(has(output_, "Exception in thread")) << output_;
     EXPECT_TRUE(has(r.state.at("start"), "\"isMainScreen\":")) << "the flag is written even so";
+    // Without the sound class the game runs silent, saying so once.
+    const std::string silent = "JNI: class com/quillet/frondel/lib/GameSound not found, sounds skipped";
+    const size_t first = output_.find(silent);
+    EXPECT_NE(first, std::string::npos) << output_;
+    EXPECT_EQ(output_.find(silent, first + 1), std::string::npos) << "logged more than once";
 }
 
 }  // namespace
