@@ -248,6 +248,13 @@ TEST(InjectionViewSurfaces, TheSyringeAndTheBandaidsFloorStayOnScreen) {
         pushOverStandIn(harness, InjectionView::scene());
         auto* view = runningLayer<InjectionView>(harness);
         ASSERT_NE(view, nullptr);
+        // The parts take the offset off inside the holder, which took it off already; only a
+        // holder that would leave the surface is lifted.
+        const float up = float(metrics.iplus);
+        EXPECT_FLOAT_EQ(view->plunger()->getPositionY(), 408.26001f - up);
+        EXPECT_FLOAT_EQ(view->part(3)->getPositionY(), 143.723083f - up);
+        EXPECT_GE(view->holder()->getPositionY(), 195.593079f - up - 0.01f);
+        EXPECT_FLOAT_EQ(view->pimple()->getPositionY(), 209.425079f - up);
         const eng::Rect visible = surface::visibleRect(view);
         const eng::Rect syringe = surface::childrenBox(view->holder());
         EXPECT_GE(syringe.minY(), visible.minY() - 0.01f);
