@@ -58,7 +58,7 @@ MAY_TOUCH = {
     "Zuli_ear_bg.png": _sides("left"),
     "Zuli_hair.png": _sides("bottom"),
     "Zuli_Leg.png": _sides("left", "top"),
-    "Zuli_LegView_lag_skeletal.png": _sides("left", "top"),
+    "Zuli_LegView_lag_skeletal.png": _sides("top"),
     "Zuli_LegView_leg_Back.png": _sides("top"),
     "Zuli_LegView_crack_dwon_part.png": _sides("bottom", "top"),
     "Zuli_LegView_crack_up_part.png": _sides("bottom", "top"),

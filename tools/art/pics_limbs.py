@@ -77,15 +77,23 @@ def xray_leg():
 @pic("Zuli_LegView_lag_skeletal.png", XR.w, XR.h)
 def skeleton():
     def bone(p, q, w):
-        return [S.stroke_path(XR.d([p, q]), "#C9CDBE", sw=w + 8), S.stroke_path(XR.d([p, q]), "bone", sw=w)]
-    out = bone((400, 1000), (402, 730), 56)
-    out += [S.circle(*XR.svg((382, 724)), 34, "bone", stroke="#C9CDBE"), S.circle(*XR.svg((424, 724)), 34, "bone",
-                                                                                  stroke="#C9CDBE")]
-    out += [S.ellipse(*XR.svg((404, 700)), 26, 18, "#FFFDF2", stroke="#C9CDBE", sw=4)]
-    out += [S.circle(*XR.svg((392, 282)), 26, "bone", stroke="#C9CDBE"), S.circle(*XR.svg((420, 282)), 26, "bone",
-                                                                                  stroke="#C9CDBE")]
-    for k in range(5):
-        out += bone((300 + k * 26, 240), (240 + k * 22, 130), 14)
+        return [S.stroke_path(XR.d([p, q]), "#A3A891", sw=w + 8), S.stroke_path(XR.d([p, q]), "bone", sw=w)]
+    # thigh bone from above the screen to the knee, the thin calf bone beside
+    # the broken shin bone (its two pieces are sprites of their own), the
+    # ankle, and the foot's bones pointing to the toes on the right
+    out = bone((432, 690), (428, 300), 14)
+    out += bone((400, 1000), (402, 730), 56)
+    out += [S.circle(*XR.svg((382, 724)), 34, "bone", stroke="#A3A891"), S.circle(*XR.svg((424, 724)), 34, "bone",
+                                                                                  stroke="#A3A891")]
+    out += [S.ellipse(*XR.svg((404, 700)), 26, 18, "#FFFDF2", stroke="#A3A891", sw=4)]
+    out += [S.ellipse(*XR.svg((404, 236)), 22, 30, "bone", stroke="#A3A891", sw=4),     # ankle bone
+            S.ellipse(*XR.svg((392, 176)), 32, 20, "bone", stroke="#A3A891", sw=4),     # heel
+            S.ellipse(*XR.svg((438, 200)), 28, 22, "bone", stroke="#A3A891", sw=4)]     # middle of the foot
+    for k in range(4):
+        out += bone((454, 210 - k * 9), (514 + k * 4, 176 - k * 5), 9)
+        out.append(S.circle(*XR.svg((523 + k * 4, 172 - k * 5)), 6, "bone", stroke="#A3A891", sw=3))
+    out += [S.circle(*XR.svg((392, 282)), 26, "bone", stroke="#A3A891"), S.circle(*XR.svg((420, 282)), 26, "bone",
+                                                                                  stroke="#A3A891")]
     return out
 
 
@@ -96,7 +104,7 @@ def bone_piece(upper):
             d = "M8 0 L52 0 L52 180 L42 196 L32 184 L22 198 L8 186 Z"
         else:        # stands on its bottom; jagged break at the top
             d = "M8 200 L52 200 L52 18 L40 4 L30 16 L20 2 L8 14 Z"
-        return [S.path(d, "bone", stroke="#C9CDBE", sw=5), S.line(30, 30 if upper else 60, 30, 150 if upper else 180,
+        return [S.path(d, "bone", stroke="#A3A891", sw=5), S.line(30, 30 if upper else 60, 30, 150 if upper else 180,
                                                                     "#E6E1CF", sw=6)]
     return draw
 

@@ -286,9 +286,24 @@ def jelly_bg():
     return items, defs
 
 
-add("shootjelly_cloth.png", 200, 220, lambda: [S.path("M10 220 Q10 130 100 120 Q190 130 190 220 Z", "#3FA9F5"),
-                                               S.circle(100, 70, 62, "hair"),
-                                               S.circle(38, 84, 14, "skin"), S.circle(162, 84, 14, "skin")])
+@pic("shootjelly_cloth.png", 200, 220)
+def jelly_player():
+    """The player seen from behind: a striped T-shirt with its sleeves and
+    collar, the neck, ears and the back of a tousled head of hair."""
+    out = [S.path("M40 220 L40 160 L8 178 L4 150 Q30 118 72 112 L128 112 Q170 118 196 150 L192 178 L160 160 "
+                  "L160 220 Z", "#3FA9F5", stroke="#2B7CC0", sw=4),
+           S.rect(40, 170, 120, 14, "white", stroke="none", opacity=0.85),
+           S.rect(40, 196, 120, 10, "white", stroke="none", opacity=0.85),
+           S.path("M76 112 Q100 128 124 112", "none", stroke="#2B7CC0", sw=6),
+           S.rect(86, 96, 28, 22, "skin", rx=8),
+           S.circle(44, 70, 12, "skin"), S.circle(156, 70, 12, "skin"),
+           S.circle(100, 62, 54, "hair")]
+    for a, b in (((62, 40), (74, 20)), ((88, 30), (94, 10)), ((112, 30), (108, 10)), ((136, 40), (128, 20)),
+                 ((70, 80), (84, 60)), ((100, 86), (100, 64)), ((130, 80), (118, 60))):
+        out.append(S.stroke_path("M%d %d Q%d %d %d %d" % (a[0], a[1], (a[0] + b[0]) / 2 + 6, (a[1] + b[1]) / 2,
+                                                          b[0], b[1]), "hair_dark", sw=4))
+    out.append(S.stroke_path("M98 8 Q110 -2 116 10", "hair_dark", sw=5))
+    return out
 add("shootjelly_hair.png", 130, 120, lambda: [S.circle(65, 60, 55, "hair")])
 add("shootjelly_left_hand.png", 48, 48, lambda: [S.circle(24, 24, 18, "skin")])
 add("shootjelly_right_hand.png", 48, 48, lambda: [S.circle(24, 24, 18, "skin")])

@@ -103,13 +103,38 @@ BAG_X, BAG_Y, BAG_W, BAG_H = 354.120728, 859.312805, 620, 640
 
 @pic("Zuli_Prokit_Bag_Open.png", BAG_W, BAG_H)
 def bag_open():
-    out = [S.path("M40 200 L80 20 L540 20 L580 200 Z", "#E0584A", stroke="#8E2B20", sw=8),
-           S.rect(70, 40, 480, 130, "#F7A39A", rx=20, stroke="none"),
-           S.rect(10, 190, 600, 440, "#C0392B", rx=50, stroke="#8E2B20", sw=8),
-           S.rect(34, 214, 552, 392, "#FFF1D6", rx=36, stroke="#E3B57A", sw=5)]
-    for k in range(5):
-        out.append(S.line(60, 280 + k * 70, 560, 280 + k * 70, "#F3DDB3", sw=3))
-    return out
+    """The doctor's bag opened wide, seen from above: the back half folded
+    up with its handles lying on it, the metal jaws along the opening, and the
+    light lining inside where the tools' shadows lie (the top of the canvas is
+    above the screen, so the flap starts a little below it)."""
+    leather, dark = "#C0392B", "#8E2B20"
+    defs = [S.lin_grad("baglining", "#EDB9AE", "#FFF4EA")]
+    out = [
+        # back half, folded up, seen from inside: leather rim, lining, cross
+        S.path("M70 246 L96 150 Q310 132 524 150 L550 246 Z", leather, stroke=dark, sw=8),
+        S.path("M104 236 L122 170 Q310 156 498 170 L516 236 Z", "#F6C7BC", stroke="#D98E80", sw=4),
+    ]
+    out += [S.crect(310, 202, 46, 16, "#E74C3C", rx=3, stroke="none"),
+            S.crect(310, 202, 16, 46, "#E74C3C", rx=3, stroke="none")]
+    # the two handles lying back over the flap
+    for hx in (200, 420):
+        out.append(S.stroke_path("M%d 246 Q%d 176 %d 246" % (hx - 42, hx, hx + 42), "#6E2A1E", sw=16))
+        out.append(S.stroke_path("M%d 246 Q%d 180 %d 246" % (hx - 42, hx, hx + 42), "#A0463A", sw=7))
+    out += [
+        # front half: the bag's body, stitched, with the opening
+        S.rect(10, 236, 600, 398, leather, rx=56, stroke=dark, sw=8),
+        S.rect(26, 252, 568, 366, "none", rx=44, stroke="#E57462", sw=3),
+        S.rect(40, 262, 540, 336, "url(#baglining)", rx=34, stroke="#B9695C", sw=5),
+        # the metal jaws along the opening's edge, with their clasp
+        S.rect(30, 238, 560, 22, "#C9D2DB", rx=10, stroke="#6D8196", sw=4),
+        S.rect(282, 228, 56, 40, "#FFC530", rx=8, stroke="#B8860B", sw=4),
+        S.circle(310, 248, 6, "#B8860B", stroke="none"),
+    ]
+    for x in (70, 550):
+        out.append(S.circle(x, 249, 5, "#6D8196", stroke="none"))
+    # stitching of the lining's pockets
+    out.append(S.path("M60 560 H560", "none", stroke="#E9C2B2", sw=3))
+    return out, defs
 
 
 def _thermo(w, h):
