@@ -316,9 +316,24 @@ def big_nose():
     # the patient's face close up; nostrils at (305, 421) and (459, 421)
     out = [S.ellipse(384, 480, 380, 470, "skin", sw=6)]
     out += F.eyes(384, 200, 330, 60, look=(0, 16))
-    out.append(S.path("M384 160 Q470 420 560 520 Q600 620 500 640 Q384 680 268 640 Q168 620 208 520 "
-                      "Q298 420 384 160 Z", "#FFC39E", stroke="#E29B72", sw=6))
-    out += [S.ellipse(305, 598, 34, 22, "#9C4A3A", stroke="none"), S.ellipse(459, 598, 34, 22, "#9C4A3A", stroke="none")]
+    # a round nose, not a wedge: a narrow bridge, a ball of a tip and two
+    # wings round the nostrils; drawn outlined first and then filled again
+    # on top, so only the outside line of the joined shapes shows
+    col, line = "#FFC39E", "#E29B72"
+    bridge = "M356 230 Q384 214 412 230 Q424 380 452 470 L316 470 Q344 380 356 230 Z"
+    parts = [("path", bridge), ("circle", (292, 576, 66)), ("circle", (476, 576, 66)), ("circle", (384, 548, 96))]
+
+    def shape(kind, v, stroke, sw):
+        if kind == "path":
+            return S.path(v, col, stroke=stroke, sw=sw)
+        return S.circle(v[0], v[1], v[2], col, stroke=stroke, sw=sw)
+    out += [shape(k, v, line, 12) for k, v in parts]
+    out += [shape(k, v, "none", 0) for k, v in parts]
+    out += [S.stroke_path("M262 536 Q238 584 268 622", S.darker(col, 0.12), sw=6),
+            S.stroke_path("M506 536 Q530 584 500 622", S.darker(col, 0.12), sw=6),
+            S.shine(356, 500, 34, 22, 0.55), S.shine(376, 330, 10, 40, 0.35)]
+    out += [S.ellipse(305, 598, 30, 20, "#8E3F32", stroke="none", rot=20),
+            S.ellipse(459, 598, 30, 20, "#8E3F32", stroke="none", rot=-20)]
     out += F.smile(384, 820, 180, sw=8)
     out += F.cheeks(384, 700, 520, 50)
     return out
