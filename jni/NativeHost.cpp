@@ -1,7 +1,7 @@
 #include "NativeHost.h"
 
-#include "JniAudioPlayer.h"
 #include "JniJavaBridge.h"
+#include "JniSound.h"
 
 #include "app/GameApp.h"
 #include "frame/GlobalsJson.h"
@@ -11,6 +11,7 @@
 #include "engine/core/Trace.h"
 #include "engine/platform/Platform.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/audio/PlatformAudioPlayer.h"
 #include "engine/render/gles2/Gles2Renderer.h"
 #include "engine/services/SettingsStore.h"
 
@@ -65,7 +66,7 @@ void NativeHost::init(int width, int height) {
     }
     eng::Director::instance().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     JavaBridge::setInstance(std::make_unique<JniJavaBridge>());
-    eng::AudioPlayer::setInstance(std::make_unique<JniAudioPlayer>());
+    eng::AudioPlayer::setInstance(std::make_unique<eng::PlatformAudioPlayer>(std::make_unique<JniSound>()));
     installRenderer(width, height);
     eng::Device::setOpenURLHandler(&openThroughActivity);
     const std::string assets = assetDir_.empty() ? environmentOr("WELLBO_ASSET_DIR", "") : assetDir_;
