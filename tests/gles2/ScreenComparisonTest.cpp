@@ -103,7 +103,8 @@ TEST(Gles2Screens, TitleAfterAFixedScriptMatchesTheSoftwareRenderer) {
         const char* name;
         eng::Size surface;
     };
-    for (const Case& c : {Case{"title_768x1024", {768, 1024}}, Case{"title_1080x1920", {1080, 1920}}}) {
+    for (const Case& c : {Case{"title_768x1024", {768, 1024}}, Case{"title_1080x1920", {1080, 1920}},
+                          Case{"title_1536x2048", {1536, 2048}}}) {
         SCOPED_TRACE(c.name);
         BootOptions options;
         options.surface = c.surface;
