@@ -1,5 +1,6 @@
 #include "app/GameScreens.h"
 
+#include "coins/ShopScreenTools.h"
 #include "frame/Navigation.h"
 #include "hub/HelloWorld.h"
 #include "hub/LevelScreen.h"
@@ -10,7 +11,6 @@ void GameScreens::install() {
     screens.title = &HelloWorld::scene;
     screens.hub = &LevelScreen::scene;
     screens.miniGameChooser = &MiniGame_LevelScreen::createLayer;
-    // Set this to the tools shop's create() once it exists.
-    screens.toolsShop = nullptr;
+    screens.toolsShop = &ShopScreenTools::createLayer;
     Navigation::install(screens);
 }

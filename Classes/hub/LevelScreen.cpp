@@ -339,6 +339,8 @@ void LevelScreen::keyBackClicked() {
         removeChildByTag(Doctor::kShopTag);
         java.showMore();
         isOpenShopScreen = 0;
+        // The shop is gone: the games no longer count for it.
+        isComeFromToolsShopScreen = 0;
     } else if (isOpenMiniLevel == 1) {
         removeChildByTag(kMiniGameChooserTag);
         isOpenMiniLevel = 0;

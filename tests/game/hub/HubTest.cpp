@@ -146,7 +146,9 @@ TEST_F(HubTest, WithoutTheToolsTheSecondTapStaysInAreaOne) {
     EXPECT_TRUE(hub->doctor().lock()->isVisible());
     game.walkDoctor();
     EXPECT_EQ(SelectedLevel, 1);
-    EXPECT_TRUE(game.loggedContaining("tools shop is not there yet"));
+    EXPECT_NE(hub->getChildByTag(Doctor::kShopTag), nullptr);  // the tools shop instead
+    EXPECT_EQ(isOpenShopScreen, 1);
+    game.back();
     EXPECT_EQ(isOpenShopScreen, 0);
 
     // With a shop in place the tap opens it, and the back key closes only the shop.

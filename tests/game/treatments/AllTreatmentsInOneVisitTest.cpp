@@ -4,6 +4,7 @@
 // walked on; then the bag, which appears only now, opened and played too.
 
 #include "GameBoot.h"
+#include "support/PlayScript.h"
 #include "PuzzleDriver.h"
 
 #include "frame/GameGlobals.h"
@@ -21,79 +22,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The runner's script lines a play script uses, fed to the harness: each command takes the
-// frames the runner gives it (down, move, up and tilt one each, as the harness's own calls do;
-// tap two; drag one per move).
-class PlayScript {
-public:
-    // `framesAlreadyRun` frames of the script's first wait have passed before it starts.
-    explicit PlayScript(eng::Harness& harness, int framesAlreadyRun = 0)
-        : h_(harness), framesToSkip_(framesAlreadyRun) {}
-
-    // False (with the line) when the file is missing or a line is not understood.
-    bool play(const std::string& path, std::string& error) {
-        std::ifstream in(path);
-        if (!in) {
-            error = "cannot read " + path;
-            return false;
-        }
-        for (std::string line; std::getline(in, line);) {
-            if (!playLine(line)) {
-                error = path + ": " + line;
-                return false;
-            }
-        }
-        return true;
-    }
-
-private:
-    bool playLine(const std::string& line) {
-        std::istringstream words(line);
-        std::string command;
-        if (!(words >> command) || command[0] == '#') return true;
-        std::vector<double> n;
-        for (double v; words >> v;) n.push_back(v);
-        const auto x = [&](size_t i) { return static_cast<float>(n[i]); };
-        if (command == "wait" && n.size() == 1) {
-            const int frames = static_cast<int>(std::lround(n[0] * 60.0));
-            h_.step(std::max(0, frames - framesToSkip_));
-            framesToSkip_ = 0;
-        } else if (command == "tap" && n.size() == 2) {
-            h_.tap(x(0), x(1));
-        } else if ((command == "down" || command == "move" || command == "up") && n.size() == 2) {
-            if (command == "down") h_.down(x(0), x(1));
-            if (command == "move") h_.move(x(0), x(1));
-            if (command == "up") h_.up(x(0), x(1));
-        } else if (command == "drag" && n.size() == 5) {
-            const long moves = std::max(1L, std::lround(n[4] * 60.0));
-            h_.down(x(0), x(1));
-            for (long k = 1; k <= moves; ++k) {
-                const double f = static_cast<double>(k) / static_cast<double>(moves);
-                h_.move(static_cast<float>(n[0] + (n[2] - n[0]) * f), static_cast<float>(n[1] + (n[3] - n[1]) * f));
-            }
-            h_.up(x(2), x(3));
-        } else if (command == "tilt" && n.size() == 3) {
-            h_.tilt(n[0], n[1], n[2]);
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    eng::Harness& h_;
-    int framesToSkip_;
-};
-
 std::string scriptOf(int number) {
-    return std::string(WELLBO_PLAY_DIR) + "/" + TreatmentRegistry::classNameOf(number) + ".txt";
+    return PlayScript::pathOf(TreatmentRegistry::classNameOf(number));
 }
 
 // The finger down and up on `node` in one frame, the script's second: the hub then pushes the
@@ -164,7 +99,7 @@ TEST(AllTreatmentsInOneVisit, TwentySpotsThroughTheTouchPathThenTheBag) {
     eng::Random::seed(1);
     tapAtOnce(game, hub->bagButton());
     const std::string bag = TreatmentRegistry::classNameOf(TreatmentRegistry::kBag);
-    playAndCloseThePopup(game, std::string(WELLBO_PLAY_DIR) + "/" + bag + ".txt", bag, kFramesBeforeTheScript);
+    playAndCloseThePopup(game, PlayScript::pathOf(bag), bag, kFramesBeforeTheScript);
     EXPECT_TRUE(done(2));
 }
 

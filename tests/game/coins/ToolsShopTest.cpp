@@ -1,0 +1,230 @@
+// The tools shop: the doctor's tools for 1500 coins, the not-enough-coins popup, the mini-game
+// chooser in tools-shop mode over it, and the back key closing one popup at a time.
+
+#include "coins/CustomInApp.h"
+#include "coins/InappChoice.h"
+#include "coins/ShopScreenTools.h"
+
+#include "support/HubGame.h"
+#include "support/PlayScript.h"
+
+#include "frame/GameGlobals.h"
+#include "frame/SettingsKeys.h"
+#include "hub/Doctor.h"
+#include "hub/LevelScreen.h"
+#include "minigames/MiniGameTable.h"
+#include "minigames/MiniGame_LevelScreen.h"
+
+#include "engine/audio/RecordingAudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Label.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+#include "engine/services/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+int coins() { return eng::SettingsStore::instance().getInt(keys::TotalCoins); }
+bool toolsOwned() { return eng::SettingsStore::instance().getBool(keys::ToolInApp1); }
+
+TEST(CustomInApp, ThePurchaseTakesExactlyThePriceOrNothing) {
+    struct Case {
+        int wallet;
+        bool bought;
+        int left;
+    };
+    for (const Case& c : {Case{1500, true, 0}, Case{2000, true, 500}, Case{1499, false, 1499}, Case{0, false, 0}}) {
+        BootedGame game({}, false);
+        eng::SettingsStore& store = eng::SettingsStore::instance();
+        store.setInt(keys::TotalCoins, c.wallet);
+        store.setBool(keys::ToolInApp1, false);
+        EXPECT_EQ(CustomInApp::PurchaseInApp1(CustomInApp::kToolsPrice), c.bought) << c.wallet;
+        EXPECT_EQ(coins(), c.left) << c.wallet;
+        EXPECT_EQ(CustomInApp::checkInApp1(), c.bought) << c.wallet;
+    }
+}
+
+// The hub on a phone with `wallet` coins and no tools, the doctor walked to area 1 once and
+// tapped again: the shop is open.
+class ToolsShopTest : public ::testing::Test {
+protected:
+    void open(int wallet) {
+        game = std::make_unique<HubGame>();
+        game->playToHub();
+        // The first launch fills the wallet: the test's amount goes in afterwards.
+        eng::SettingsStore::instance().setInt(keys::TotalCoins, wallet);
+        game->walkDoctor();
+        ASSERT_EQ(SelectedLevel, 1);
+        pressesBefore = game->plays("Level_press button.mp3");
+        game->tapNode(game->hub()->doctor().sprite());
+        game->wait(1.1);  // the shop slides in
+        ASSERT_NE(shop(), nullptr);
+    }
+    ShopScreenTools* shop() const {
+        return dynamic_cast<ShopScreenTools*>(game->hub()->getChildByTag(ShopScreenTools::kTag));
+    }
+    InappChoice* popup() const {
+        ShopScreenTools* s = shop();
+        return s ? dynamic_cast<InappChoice*>(s->getChildByTag(ShopScreenTools::kPopupTag)) : nullptr;
+    }
+    eng::Node* chooser() const {
+        InappChoice* p = popup();
+        return p ? p->getChildByTag(InappChoice::kChooserTag) : nullptr;
+    }
+    void tap(const eng::Node* node) {
+        game->tapNode(node);
+        game->wait(1.1);
+    }
+    std::unique_ptr<HubGame> game;
+    size_t pressesBefore = 0;
+};
+
+TEST_F(ToolsShopTest, TheSecondDoctorTapWithoutToolsOpensTheShopWithItsSound) {
+    open(800);
+    EXPECT_EQ(shop()->getZOrder(), ShopScreenTools::kZOrder);
+    EXPECT_EQ(isOpenShopScreen, 1);
+    EXPECT_EQ(game->plays("Level_press button.mp3"), pressesBefore + 1);
+    EXPECT_EQ(SelectedLevel, 1);  // the doctor stays
+    EXPECT_EQ(shop()->container()->getPositionY(), 0.0f);
+}
+
+TEST_F(ToolsShopTest, ExactlyFifteenHundredUnlocksOnceAndLeavesNothing) {
+    open(1500);
+    tap(shop()->unlockButton());
+    EXPECT_TRUE(toolsOwned());
+    EXPECT_EQ(coins(), 0);
+    EXPECT_FALSE(shop()->price()->isVisible());
+    EXPECT_EQ(popup(), nullptr);
+    const size_t sounds = game->plays("other button.mp3");
+    tap(shop()->unlockButton());  // a second tap does nothing at all
+    EXPECT_EQ(game->plays("other button.mp3"), sounds);
+    EXPECT_EQ(coins(), 0);
+    // Closed, the doctor now walks on.
+    tap(shop()->closeButton());
+    game->wait(0.5);
+    EXPECT_EQ(shop(), nullptr);
+    EXPECT_EQ(isOpenShopScreen, 0);
+    game->walkDoctor();
+    EXPECT_EQ(SelectedLevel, 2);
+}
+
+TEST_F(ToolsShopTest, FourteenNinetyNineOpenTheNotEnoughCoinsPopupAndDeductNothing) {
+    open(1499);
+    tap(shop()->unlockButton());
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(isOpenShopScreen, 2);
+    EXPECT_EQ(isComeFromToolsShopScreen, 1);
+    EXPECT_EQ(coins(), 1499);
+    EXPECT_FALSE(toolsOwned());
+    EXPECT_EQ(popup()->walletLabel()->getString(), "1499");
+}
+
+TEST_F(ToolsShopTest, TheBackKeyClosesTheChooserThenThePopupThenTheShop) {
+    open(100);
+    tap(shop()->unlockButton());
+    tap(popup()->playButton());
+    ASSERT_NE(chooser(), nullptr);
+    EXPECT_EQ(isOpenShopScreen, 3);
+    game->back();
+    EXPECT_EQ(chooser(), nullptr);
+    EXPECT_NE(popup(), nullptr);
+    EXPECT_EQ(isOpenShopScreen, 2);
+    EXPECT_EQ(isComeFromToolsShopScreen, 0);
+    game->back();
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_NE(shop(), nullptr);
+    EXPECT_EQ(isOpenShopScreen, 1);
+    game->back();
+    EXPECT_EQ(shop(), nullptr);
+    EXPECT_EQ(isOpenShopScreen, 0);
+    EXPECT_EQ(game->scenes(), std::vector<std::string>{"LevelScreen"});  // the hub stays
+    game->back();
+    game->wait(2.5);
+    EXPECT_NE(game->title(), nullptr);
+}
+
+TEST_F(ToolsShopTest, ClosingTheShopKillsItsUnlockButtonAtOnce) {
+    open(100);
+    game->tapNode(shop()->closeButton());
+    game->wait(0.2);
+    game->tapNode(shop()->unlockButton());
+    game->wait(1.2);
+    EXPECT_EQ(shop(), nullptr);
+    EXPECT_EQ(isOpenShopScreen, 0);
+    // The hub's back key still works: it leaves for the title.
+    game->back();
+    game->wait(2.5);
+    EXPECT_NE(game->title(), nullptr);
+}
+
+TEST_F(ToolsShopTest, TheHubsBackKeyOnTheShopForgetsTheToolsShopMode) {
+    open(100);
+    tap(shop()->unlockButton());
+    game->back();  // the popup
+    tap(shop()->unlockButton());
+    EXPECT_EQ(isComeFromToolsShopScreen, 1);
+    game->back();  // the popup
+    game->back();  // the shop
+    EXPECT_EQ(isComeFromToolsShopScreen, 0);
+}
+
+TEST(InappChoicePlayText, EveryLanguagesTextFitsTheButton) {
+    for (int language = 0; language <= 11; ++language) {
+        BootOptions boot;
+        boot.surface = {768, 1024};
+        BootedGame game(boot);
+        LanguageID = language;
+        InappChoice* popup = InappChoice::create();
+        ASSERT_NE(popup, nullptr);
+        popup->retain();
+        const eng::Size button = popup->playButton()->getContentSize();
+        const eng::Label* label = popup->playLabel();
+        EXPECT_EQ(label->getString(), InappChoice::playTextFor(language).text);
+        EXPECT_LT(label->getContentSize().width, button.width) << language;
+        EXPECT_GT(label->getContentSize().width, 0.0f) << language;
+        popup->release();
+    }
+}
+
+// The whole loop through touches: short of coins, the child plays the matching game from the
+// shop's popup until its target pays 50 coins, comes back, and buys the tools.
+TEST_F(ToolsShopTest, PlayingAMiniGameFromTheShopPaysTheLastFiftyCoinsForTheTools) {
+    open(1450);
+    tap(shop()->unlockButton());
+    tap(popup()->playButton());
+    auto* games = dynamic_cast<MiniGame_LevelScreen*>(chooser());
+    ASSERT_NE(games, nullptr);
+    const MiniGameInfo* matching = MiniGameTable::forClass("Matching");
+    ASSERT_NE(matching, nullptr);
+    game->tapNode(games->gameButton(matching->slot));
+    game->wait(1.5);
+    ASSERT_EQ(game->scenes(), (std::vector<std::string>{"LevelScreen", "Matching"}));
+    EXPECT_EQ(isOpenShopScreen, 4);
+    std::string error;
+    ASSERT_TRUE(PlayScript(game->harness()).play(PlayScript::pathOf("Matching"), error)) << error;
+    game->wait(3.0);
+    EXPECT_EQ(coins(), 1500);
+    game->back();  // leaves the game for the chooser
+    game->wait(1.5);
+    ASSERT_EQ(game->scenes(), std::vector<std::string>{"LevelScreen"});
+    EXPECT_EQ(isOpenShopScreen, 3);
+    EXPECT_EQ(popup()->walletLabel()->getString(), "1500");
+    game->back();  // the chooser
+    game->back();  // the popup
+    ASSERT_EQ(isOpenShopScreen, 1);
+    tap(shop()->unlockButton());
+    EXPECT_TRUE(toolsOwned());
+    EXPECT_EQ(coins(), 0);
+    tap(shop()->closeButton());
+    game->wait(0.5);
+    game->walkDoctor();
+    EXPECT_EQ(SelectedLevel, 2);
+}
+
+}  // namespace
