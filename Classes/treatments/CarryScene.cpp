@@ -16,6 +16,14 @@ constexpr int kPieceZ = 5;
 
 }  // namespace
 
+void CarryScene::beginTiltingScene() {
+    setKeypadEnabled(true);
+    sendScreenView();
+    setTouchEnabled(true);
+    setAccelerometerEnabled(true);
+    addBackground();
+}
+
 b2Body* CarryScene::addCarryPiece(const char* picture, const char* bodyName, float x, float y, int tag,
                                   float gravityScale) {
     eng::Sprite* sprite = eng::Sprite::create(picture);

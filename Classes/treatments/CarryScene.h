@@ -39,6 +39,9 @@ protected:
     CarryScene() = default;
 
     void setCarryInput(const CarryInput& input) { input_ = input; }
+    // The first build steps of the scenes that tilt: back key, screen-view hit, touches and the
+    // accelerometer on, the background.
+    void beginTiltingScene();
     // A piece: `picture` at (x, y) points with uniform scale, `tag`, z 5, and its dynamic body
     // `bodyName` from the carry shape file with linear damping 1 and `gravityScale`.
     b2Body* addCarryPiece(const char* picture, const char* bodyName, float x, float y, int tag, float gravityScale);

@@ -37,11 +37,7 @@ eng::Scene* FaceView::scene() { return puzzles::wrapInScene(create()); }
 
 bool FaceView::init() {
     if (!initPhysicsTreatment(kKind)) return false;
-    setKeypadEnabled(true);
-    sendScreenView();
-    setTouchEnabled(true);
-    setAccelerometerEnabled(true);
-    addBackground();
+    beginTiltingScene();
     puzzles::addPictureAt(this, "Zuli_faceView_Face.png", lowered({381.02829f, 500.919373f}), 0);
     puzzles::addPictureAt(this, "Zuli_faceView_eye.png", lowered({619.630249f, 388.102142f}), 0);
     physics()->createWorld();

@@ -36,11 +36,7 @@ eng::Scene* StomachCarView::scene() { return puzzles::wrapInScene(create()); }
 
 bool StomachCarView::init() {
     if (!initPhysicsTreatment(kKind)) return false;
-    setKeypadEnabled(true);
-    sendScreenView();
-    setTouchEnabled(true);
-    setAccelerometerEnabled(true);
-    addBackground();
+    beginTiltingScene();
     physics()->createWorld();
     physics()->addWalls(kWalls);
     const eng::Vec2 at = puzzles::design(kMaze);

@@ -38,11 +38,7 @@ eng::Scene* Stomach_HeartView::scene() { return puzzles::wrapInScene(create()); 
 
 bool Stomach_HeartView::init() {
     if (!initPhysicsTreatment(kKind)) return false;
-    setKeypadEnabled(true);
-    sendScreenView();
-    setTouchEnabled(true);
-    setAccelerometerEnabled(true);
-    addBackground();
+    beginTiltingScene();
     smile2_ = puzzles::addPictureAt(this, "Zuli_Stomach_smile2.png", lifted(kSmile2), kSmileZ);
     smile2_->setVisible(false);
     smile4_ = puzzles::addPictureAt(this, "Zuli_Stomach_smile4.png", lifted(kSmile4), kSmileZ);
