@@ -78,7 +78,7 @@ void Doctor::StartDoctorAction() {
 }
 
 bool Doctor::contains(const eng::Vec2& point) const {
-    return doctor_ && doctor_->boundingBox().containsPoint(point);
+    return doctor_ && doctor_->boundingBoxContains(point);
 }
 
 void Doctor::onTap() {

@@ -224,7 +224,7 @@ void HelloWorld::TitleSound(float) {
 void HelloWorld::isPlayTitleSound(float) { titleSoundLock_ = false; }
 
 bool HelloWorld::hit(eng::Sprite* sprite, const eng::Vec2& point) const {
-    return sprite && sprite->boundingBox().containsPoint(point);
+    return sprite && sprite->boundingBoxContains(point);
 }
 
 void HelloWorld::touchesBegan(const eng::TouchList& touches) {

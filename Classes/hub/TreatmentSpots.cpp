@@ -78,7 +78,7 @@ int TreatmentSpots::CheckViewSelection(const eng::Vec2& point, int level) const 
     for (int k = 0; k < kCircles; ++k) {
         const eng::Sprite* circle = circles_[static_cast<size_t>(k)];
         if (level == 1 && !circle->isVisible()) continue;
-        if (circle->boundingBox().containsPoint(point)) return spots[static_cast<size_t>(k)].number;
+        if (circle->boundingBoxContains(point)) return spots[static_cast<size_t>(k)].number;
     }
     return 0;
 }

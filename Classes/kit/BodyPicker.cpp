@@ -15,7 +15,7 @@ bool isHit(const b2Body* body, const eng::Node* sprite, const eng::Vec2& point, 
         const b2Fixture* first = body->GetFixtureList();
         if (first && first->TestPoint(toMetres(point))) return true;
     }
-    return sprite->boundingBox().containsPoint(point);
+    return sprite->boundingBoxContains(point);
 }
 
 }  // namespace

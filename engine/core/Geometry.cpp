@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
@@ -43,12 +44,19 @@ AffineTransform AffineTransform::operator*(const AffineTransform& o) const {
     return r;
 }
 
-AffineTransform AffineTransform::inverted() const {
+bool AffineTransform::isInvertible() const {
     const float det = a * d - b * c;
-    if (det == 0.0f) {
-        // A collapsed transform (scale 0) has no inverse; identity keeps callers safe.
-        return identity();
+    return det != 0.0f && std::isfinite(det) && std::isfinite(tx) && std::isfinite(ty);
+}
+
+AffineTransform AffineTransform::inverted() const {
+    if (!isInvertible()) {
+        // No point of the plane maps back to a single point here. Answering with the identity
+        // would make a node scaled to 0 behave as if it still covered the whole window.
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        return {nan, nan, nan, nan, nan, nan};
     }
+    const float det = a * d - b * c;
     const float inv = 1.0f / det;
     AffineTransform r;
     r.a = d * inv;

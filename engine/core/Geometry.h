@@ -91,6 +91,11 @@ struct AffineTransform {
 
     // this · other: apply `other` first, then `this`.
     AffineTransform operator*(const AffineTransform& other) const;
+    // False when the transform flattens the plane onto a line or a point (a scale of 0 on an
+    // axis somewhere along the chain), or holds a value that is not finite.
+    bool isInvertible() const;
+    // The inverse. A transform that is not invertible has none: every point maps to NaN, which
+    // no rectangle contains, so a point converted into a collapsed node hits nothing in it.
     AffineTransform inverted() const;
     Vec2 apply(const Vec2& p) const;
     // Axis-aligned bounds of the transformed rectangle.

@@ -342,6 +342,12 @@ Rect Node::boundingBox() const {
     return nodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
 }
 
+bool Node::isCollapsed() const { return !nodeToWorldTransform().isInvertible(); }
+
+bool Node::boundingBoxContains(const Vec2& pointInParent) const {
+    return !isCollapsed() && boundingBox().containsPoint(pointInParent);
+}
+
 // --- actions ----------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {

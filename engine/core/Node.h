@@ -119,6 +119,12 @@ public:
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     // Content rectangle through nodeToParentTransform, axis-aligned, in the parent's space.
     Rect boundingBox() const;
+    // True when the node covers no area on the window: it or an ancestor is scaled to 0 on an
+    // axis. A collapsed node contains no point (its node-space conversions give NaN).
+    bool isCollapsed() const;
+    // The hit test of a finger against the bounding box, the point in the parent's space.
+    // A collapsed node is never hit, even at the one point its empty box still sits on.
+    bool boundingBoxContains(const Vec2& pointInParent) const;
 
     // --- actions ----------------------------------------------------------------------------
     // Starts the action on this node (at once if running, else when it enters the scene).

@@ -87,7 +87,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, int id, const Vec2& location) {
             callTargeted(active.claimedBy, phase, touch);
         }
     } else {
-        deliverToLayers(phase, touch);
+        deliverToLayers(phase, touch, active.outOfReach);
     }
 }
 
@@ -100,7 +100,7 @@ void TouchDispatcher::began(int id, const Vec2& location) {
         if (old.claimed && old.claimedBy && hasTargeted(old.claimedBy)) {
             callTargeted(old.claimedBy, TouchPhase::Cancelled, old.touch);
         } else if (!old.claimed) {
-            deliverToLayers(TouchPhase::Cancelled, old.touch);
+            deliverToLayers(TouchPhase::Cancelled, old.touch, old.outOfReach);
         }
     }
     Touch* touch = new Touch(id, location);  // the active list owns this reference
@@ -131,10 +131,22 @@ void TouchDispatcher::began(int id, const Vec2& location) {
             return;
         }
     }
-    deliverToLayers(TouchPhase::Began, touch);
+    // A layer scaled to 0 covers nothing a finger could land on; it keeps out of the whole
+    // touch, so it never sees a touch end that it did not see begin.
+    std::vector<const Layer*> outOfReach;
+    for (const Layer* layer : layers_) {
+        if (layer->isCollapsed()) {
+            outOfReach.push_back(layer);
+        }
+    }
+    auto it = active_.find(id);
+    if (it != active_.end() && it->second.touch == touch) {
+        it->second.outOfReach = outOfReach;
+    }
+    deliverToLayers(TouchPhase::Began, touch, outOfReach);
 }
 
-void TouchDispatcher::deliverToLayers(TouchPhase phase, Touch* touch) {
+void TouchDispatcher::deliverToLayers(TouchPhase phase, Touch* touch, const std::vector<const Layer*>& skip) {
     // A retained copy: handlers may turn touches off, remove layers or add new ones.
     std::vector<Layer*> snapshot = layers_;
     for (Layer* layer : snapshot) {
@@ -142,7 +154,7 @@ void TouchDispatcher::deliverToLayers(TouchPhase phase, Touch* touch) {
     }
     const TouchList touches{touch};
     for (Layer* layer : snapshot) {
-        if (hasLayer(layer)) {
+        if (hasLayer(layer) && std::find(skip.begin(), skip.end(), layer) == skip.end()) {
             switch (phase) {
             case TouchPhase::Began: layer->touchesBegan(touches); break;
             case TouchPhase::Moved: layer->touchesMoved(touches); break;
@@ -182,7 +194,7 @@ void TouchDispatcher::cancelAll() {
                 callTargeted(active.claimedBy, TouchPhase::Cancelled, active.touch);
             }
         } else {
-            deliverToLayers(TouchPhase::Cancelled, active.touch);
+            deliverToLayers(TouchPhase::Cancelled, active.touch, active.outOfReach);
         }
         active.touch->release();
     }

@@ -54,11 +54,13 @@ private:
         Touch* touch = nullptr;
         TargetedTouchHandler* claimedBy = nullptr;  // null again if the claimer went away
         bool claimed = false;                       // a claimed touch never reaches layers
+        // Layers that were scaled to 0 when the touch began: none of its phases reach them.
+        std::vector<const Layer*> outOfReach;
     };
     bool hasTargeted(const TargetedTouchHandler* handler) const;
     bool hasLayer(const Layer* layer) const;
     void began(int id, const Vec2& location);
-    void deliverToLayers(TouchPhase phase, Touch* touch);
+    void deliverToLayers(TouchPhase phase, Touch* touch, const std::vector<const Layer*>& skip = {});
     void finish(TouchPhase phase, int id);
 
     std::vector<TargetedTouchHandler*> targeted_;

@@ -96,6 +96,10 @@ bool Menu::isUnderFinger(MenuItem* item, Touch* touch) const {
     if (!item || item->getParent() != this || !item->isVisible() || !item->isEnabled()) {
         return false;
     }
+    // An item scaled to 0 (itself or through the popup it sits in) is not on screen.
+    if (item->isCollapsed()) {
+        return false;
+    }
     return item->rect().containsPoint(convertToNodeSpace(touch->getLocation()));
 }
 

@@ -73,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"HiddenAncestor", [](MenuWorld& w) { w.layer->setVisible(false); }, {200, 200}, false, true},
         TapCase{"LayerTouchOff", [](MenuWorld& w) { w.layer->setTouchEnabled(false); }, {200, 200}, true, false},
         TapCase{"MovedMenu", [](MenuWorld& w) { w.menu->setPosition(Vec2(100, 0)); }, {300, 200}, true, false},
-        TapCase{"ScaledItem", [](MenuWorld& w) { w.item->setScale(2.0f); }, {290, 290}, true, false}),
+        TapCase{"ScaledItem", [](MenuWorld& w) { w.item->setScale(2.0f); }, {290, 290}, true, false},
+        // Scaled to 0: not on screen, so the finger reaches what is under it.
+        TapCase{"ItemScaledToZero", [](MenuWorld& w) { w.item->setScale(0.0f); }, {200, 200}, false, true},
+        TapCase{"MenuFlatInY", [](MenuWorld& w) { w.menu->setScaleY(0.0f); }, {200, 200}, false, true},
+        TapCase{"LayerScaledToZero", [](MenuWorld& w) { w.layer->setScale(0.0f); }, {200, 200}, false, false}),
     [](const ::testing::TestParamInfo<TapCase>& p) { return std::string(p.param.name); });
 
 TEST(Menu, DefaultPositionIsTheWindowCentre) {

@@ -150,6 +150,59 @@ TEST(Node, ConversionsBetweenNodeAndWorld) {
     parent->release();
 }
 
+// A node squashed to nothing, by its own scale or a parent's, is hit by no point: not the
+// point its empty box sits on, and not through a conversion into its space.
+struct CollapseCase {
+    const char* name;
+    float childSx, childSy, parentSx, parentSy;
+    bool collapsed;
+};
+
+class CollapsedNodeTable : public ::testing::TestWithParam<CollapseCase> {};
+
+TEST_P(CollapsedNodeTable, ContainsNoPoint) {
+    const CollapseCase& c = GetParam();
+    Harness h;
+    Node* parent = Node::create();
+    parent->retain();
+    parent->setPosition(100, 100);
+    parent->setScale(c.parentSx, c.parentSy);
+    Node* child = Node::create();
+    child->setContentSize(Size(40, 40));
+    child->setAnchorPoint(Vec2(0.5f, 0.5f));
+    child->setScale(c.childSx, c.childSy);
+    parent->addChild(child);
+
+    EXPECT_EQ(child->isCollapsed(), c.collapsed);
+    EXPECT_EQ(child->boundingBoxContains(Vec2(0, 0)), !c.collapsed);
+    // Every world point lands inside the child's content or in no place at all.
+    const Vec2 inChild = child->convertToNodeSpace(Vec2(100, 100));
+    EXPECT_EQ(Rect(0, 0, 40, 40).containsPoint(inChild), !c.collapsed);
+    EXPECT_EQ(Rect(-1e30f, -1e30f, 2e30f, 2e30f).containsPoint(inChild), !c.collapsed);
+    parent->release();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collapse, CollapsedNodeTable,
+    ::testing::Values(CollapseCase{"Whole", 1, 1, 1, 1, false},
+                      CollapseCase{"Mirrored", -1, 1, 1, -1, false},
+                      CollapseCase{"ChildScaledToZero", 0, 0, 1, 1, true},
+                      CollapseCase{"ChildFlatInY", 1, 0, 1, 1, true},
+                      CollapseCase{"ParentScaledToZero", 1, 1, 0, 0, true},
+                      CollapseCase{"ParentFlatInX", 1, 1, 0, 1, true}),
+    [](const ::testing::TestParamInfo<CollapseCase>& p) { return std::string(p.param.name); });
+
+TEST(Geometry, OnlyInvertibleTransformsHaveAnInverse) {
+    EXPECT_TRUE(AffineTransform::scaling(2, 0.5f).isInvertible());
+    EXPECT_FALSE(AffineTransform::scaling(0, 1).isInvertible());
+    EXPECT_FALSE(AffineTransform::scaling(1, 0).isInvertible());
+    const AffineTransform round = AffineTransform::translation(5, 7) * AffineTransform::scaling(2, 4);
+    expectNear(round.inverted().apply(round.apply(Vec2(3, -2))), Vec2(3, -2));
+    // A singular transform does not pretend to be the identity.
+    const Vec2 lost = AffineTransform::scaling(0, 0).inverted().apply(Vec2(384, 512));
+    EXPECT_FALSE(Rect(0, 0, 768, 1024).containsPoint(lost));
+}
+
 TEST(Node, TransformFollowsSettersAndIsCached) {
     Harness h;
     Node* node = Node::create();

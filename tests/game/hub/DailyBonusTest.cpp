@@ -140,6 +140,32 @@ TEST(DailyBonus, TodaysCardPaysItsAmountOnce) {
     EXPECT_EQ(eng::SettingsStore::instance().getInt(keys::TotalCoins), 850);
 }
 
+// The collected popup stays on the title scaled to 0; it must not keep swallowing taps.
+TEST(DailyBonus, TitleAnswersAgainAfterTodaysCardIsCollected) {
+    KeptStore kept;
+    { HubGame first(firstLaunchOn("2026-04-30 09:00:00", kept.path())); }
+    HubGame game(firstLaunchOn("2026-05-02 09:00:00", kept.path()));
+    ORBRewards* popup = popupOn(game);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->todaysCard(), 2);
+    game.wait(0.5);
+    game.tapNode(popup->card(2));
+    game.wait(1.5);
+    ASSERT_FLOAT_EQ(popup->getScale(), 0);
+    EXPECT_EQ(ORBRewards::getCoins(), 850);
+
+    game.tapNode(game.title()->soundButton());
+    EXPECT_EQ(isPlaySound, 0);
+    game.tapNode(game.title()->languageButton());
+    EXPECT_EQ(isOpenMultiLanguage, 1);
+    game.back();
+    EXPECT_EQ(isOpenMultiLanguage, 0);
+    game.wait(0.5);
+    game.tapNode(game.title()->playButton());
+    game.wait(2.5);
+    EXPECT_NE(game.hub(), nullptr);
+}
+
 TEST(DailyBonus, CloseButtonPaysNothing) {
     KeptStore kept;
     HubGame game(firstLaunchOn("2026-03-10 09:00:00", kept.path()));
