@@ -141,6 +141,13 @@ void Director::replaceScene(Scene* scene, float fadeSeconds) {
         return;
     }
     scene->retain();
+    // From this moment on the leaving scene does nothing more: a timer due later in this very
+    // frame or under the fade would otherwise act for a screen the player has already left.
+    // Its input stays registered until the change applies, so a back-key press being handed
+    // out right now still reaches every listener in order.
+    if (Scene* leaving = getRunningScene(); leaving && leaving != scene) {
+        freezeTree(leaving);
+    }
     impl_->pending.push_back({PendingChange::Op::Replace, scene, fadeSeconds});
 }
 
@@ -195,7 +202,11 @@ void Director::applyReplace(Scene* scene, float fadeSeconds) {
     Scene* old = stack_.back();
     stack_.back() = scene;
     if (fadeSeconds > 0.0f && old != scene) {
-        // The old scene keeps running under the black until the fade ends.
+        // The old scene is only drawn under the darkening black: it has ended already.
+        if (old->isRunning()) {
+            old->onExit();
+        }
+        old->cleanup();
         impl_->fadingOut = old;
         impl_->fadeDuration = fadeSeconds;
         impl_->fadeElapsed = 0;
@@ -206,11 +217,21 @@ void Director::applyReplace(Scene* scene, float fadeSeconds) {
         notify("replace", scene);
         return;
     }
-    old->onExit();
+    if (old->isRunning()) {
+        old->onExit();
+    }
     old->cleanup();
     scene->onEnter();
     old->release();
     notify("replace", scene);
+}
+
+void Director::freezeTree(Node* node) {
+    impl_->scheduler.pauseTarget(node);
+    impl_->actions.pauseTarget(node);
+    for (Node* child : node->getChildren()) {
+        freezeTree(child);
+    }
 }
 
 void Director::applyPush(Scene* scene) {

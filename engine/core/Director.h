@@ -33,7 +33,8 @@ public:
     // --- scenes -----------------------------------------------------------------------------
     void runWithScene(Scene* scene);
     // Replaces the running scene; with fadeSeconds > 0 through a fade to black and back
-    // (input is blocked while the fade runs).
+    // (input is blocked while the fade runs). The replaced scene's timers and actions, and
+    // those of all its children, stop at the call; under a fade it is still drawn.
     void replaceScene(Scene* scene, float fadeSeconds = 0.0f);
     void pushScene(Scene* scene);
     void popScene();
@@ -112,6 +113,8 @@ private:
     void applyPush(Scene* scene);
     void applyPop();
     void advanceFade(float dt);
+    // Pauses the timers and actions of a node and everything under it.
+    void freezeTree(Node* node);
     void finishFade();
     void deliverInput();
     void notify(const char* op, Scene* scene);

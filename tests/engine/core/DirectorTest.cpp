@@ -2,6 +2,7 @@
 // accelerometer, touch routing and the harness's input paths.
 #include "CoreTestSupport.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/testing/Harness.h"
@@ -82,7 +83,8 @@ TEST(Director, FadeReplaceBlocksInputUntilItEnds) {
     h.tap(10, 10);
     h.back();
     EXPECT_TRUE(input.empty());
-    EXPECT_TRUE(oldScene->isRunning());  // still shown under the black for the first half
+    // Shown under the black for the first half, but ended: nothing of it runs any more.
+    EXPECT_FALSE(oldScene->isRunning());
 
     h.advance(1.0);
     EXPECT_FALSE(Director::instance().isFading());
@@ -99,6 +101,48 @@ TEST(Director, FadeReplaceBlocksInputUntilItEnds) {
     EXPECT_LT(renderer.rectAlphas.front(), 20);
     EXPECT_LT(renderer.rectAlphas.back(), 20);
 }
+
+// From the moment a scene is replaced its timers and actions, and those of its children, stop:
+// a due timer does not fire in the frame of the replace, nor under the fade's black, and its
+// pictures stand still while it is still drawn for the first half of a fade.
+class ReplacedSceneTable : public ::testing::TestWithParam<float> {};
+
+TEST_P(ReplacedSceneTable, StopsItsTimersAndActionsAtOnce) {
+    const float fade = GetParam();
+    Harness h;
+    coretest::NullRenderer renderer;
+    Director::instance().setRenderer(&renderer);
+    Lines input, drawn;
+    RecordingLayer* oldLayer = RecordingLayer::create(&input, "old");
+    oldLayer->setKeypadEnabled(true);
+    NamedNode* child = NamedNode::create("old child", &drawn);
+    child->retain();  // looked at after its scene is gone
+    oldLayer->addChild(child);
+    h.run(sceneWith(oldLayer));
+    int fired = 0;
+    // Due in the very frame of the back key below, and again during a fade.
+    child->scheduleOnce("due", [&fired](float) { ++fired; }, 0.5f);
+    oldLayer->scheduleOnce("later", [&fired](float) { ++fired; }, 0.9f);
+    child->runAction(MoveBy::create(2.0f, Vec2(200, 0)));
+    oldLayer->onBack = [fade, &input] {
+        RecordingLayer* next = RecordingLayer::create(&input, "new");
+        Director::instance().replaceScene(sceneWith(next), fade);
+    };
+    h.advance(0.5 - 1.0 / 60);
+    EXPECT_EQ(fired, 0);
+    const float xAtBack = child->getPositionX();
+    h.back();
+    EXPECT_EQ(input, (Lines{"old back"}));
+    drawn.clear();
+    h.advance(1.2);
+    EXPECT_EQ(fired, 0);
+    EXPECT_FLOAT_EQ(child->getPositionX(), xAtBack);
+    // Under a fade the old picture still shows until the black is deepest.
+    EXPECT_EQ(!drawn.empty(), fade > 0.0f);
+    child->release();
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutFade, ReplacedSceneTable, ::testing::Values(0.0f, 1.0f));
 
 TEST(Director, ReplaceWithoutFadeEndsTheOldScene) {
     Harness h;

@@ -282,6 +282,19 @@ TEST_F(HubTest, HomeAndBackKeyLeadToANewTitle) {
     }
 }
 
+// The walk's looping sound starts 0.6 s after the tap; a hub left before that is gone and
+// starts nothing on the title.
+TEST_F(HubTest, BackKeyRightAfterADoctorTapLeavesNoWalkSoundOnTheTitle) {
+    HubGame game(withTools());
+    game.playToHub();
+    game.tapNode(game.hub()->doctor().sprite());
+    game.wait(0.3);
+    game.back();
+    game.wait(5.0);
+    EXPECT_EQ(game.scenes(), std::vector<std::string>{"HelloWorld"});
+    EXPECT_EQ(game.plays("Level_checker.mp3"), 0u);
+}
+
 TEST_F(HubTest, BackFromATreatmentShowsTheAreaAtOnce) {
     HubBoot boot = withTools();
     HubGame game(boot);

@@ -137,4 +137,25 @@ TEST_F(BrainViewTest, FiveDiscsInFinishAndTheKeyIsWrittenWhenThePopupShows) {
     EXPECT_TRUE(isExitView);
 }
 
+// Left with the back key while the completion delay runs: the dying scene writes no key,
+// builds no popup and leaves the music alone, however late in the delay the key comes.
+TEST_F(BrainViewTest, BackKeyDuringTheCompletionDelayWritesNothingAndKeepsTheMusic) {
+    settle();
+    PuzzleDriver driver(harness, brain);
+    for (int i = 1; i <= BrainView::kPieces; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(placePiece(driver, brain, i));
+    }
+    ASSERT_TRUE(brain->isFinished());
+    // The last drag held the disc for a while after it went in; the 3 s delay is nearly over.
+    harness.advance(2.0);
+    ASSERT_EQ(popup(), nullptr);
+    harness.back();
+    harness.advance(2.0);
+    EXPECT_EQ(harness.sceneNames().back(), "LevelScreen");
+    EXPECT_FALSE(doneKey());
+    EXPECT_FALSE(harness.audio().musicPaused());
+    EXPECT_EQ(harness.audio().countPlays(LevelCompleted::kJingle), 0u);
+}
+
 }  // namespace
