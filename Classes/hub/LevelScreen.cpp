@@ -82,6 +82,11 @@ eng::Scene* LevelScreen::scene() {
     return scene;
 }
 
+void LevelScreen::onEnter() {
+    eng::Layer::onEnter();
+    eng::AudioPlayer::instance().resumeBackgroundMusic();
+}
+
 bool LevelScreen::init() {
     if (!eng::Layer::init()) return false;
     GoogleAnalytics* hits = GoogleAnalytics::create();

@@ -30,6 +30,10 @@ public:
     static LevelScreen* create();
     static eng::Scene* scene();
     bool init() override;
+    // Each time the clinic becomes the running screen (built, or shown again under a popped
+    // treatment) its background music plays: a completion popup that was left by the back key
+    // paused it and never got to resume it.
+    void onEnter() override;
 
     void touchesBegan(const eng::TouchList& touches) override;
     void keyBackClicked() override;

@@ -23,6 +23,7 @@ class BrainViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameGlobals();
+        harness.audio().playBackgroundMusic("MAIN SCREEN_Background .mp3", true);  // as the game starts it
         pushOverStandIn(harness, BrainView::scene());
         brain = runningLayer<BrainView>(harness);
         ASSERT_NE(brain, nullptr);
@@ -156,6 +157,24 @@ TEST_F(BrainViewTest, BackKeyDuringTheCompletionDelayWritesNothingAndKeepsTheMus
     EXPECT_FALSE(doneKey());
     EXPECT_FALSE(harness.audio().musicPaused());
     EXPECT_EQ(harness.audio().countPlays(LevelCompleted::kJingle), 0u);
+}
+
+// The completion popup pauses the music; left with the back key (not by its own tap), the new
+// hub it leads to plays the music again.
+TEST_F(BrainViewTest, BackKeyOnTheCompletionPopupBringsTheMusicBackInTheHub) {
+    settle();
+    PuzzleDriver driver(harness, brain);
+    for (int i = 1; i <= BrainView::kPieces; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(placePiece(driver, brain, i));
+    }
+    harness.advance(3.2);
+    ASSERT_NE(popup(), nullptr);
+    ASSERT_TRUE(harness.audio().musicPaused());
+    harness.back();
+    harness.advance(1.2);
+    EXPECT_EQ(harness.sceneNames().back(), "LevelScreen");
+    EXPECT_FALSE(harness.audio().musicPaused());
 }
 
 }  // namespace
