@@ -212,6 +212,9 @@ void TreatmentScene::keyBackClicked() {
     if (isOpenMiniGameFromSettingPanel != 0) return;  // the mini-game has the key
     if (isOpenSettingPanel) {
         isOpenSettingPanel = false;
+        // The panel listens to the same key but started listening later, so it would hear it
+        // only after this handler has removed it: let it do its part (tilt back on) first.
+        if (auto* panel = dynamic_cast<SettingPanel*>(getChildByTag(info_->panelTag))) panel->keyBackClicked();
         removeChildByTag(info_->panelTag);
         return;
     }

@@ -194,6 +194,31 @@ TEST_F(TreatmentFrameTest, CloseSlidesThePanelAwayAndTiltWorksAgain) {
     EXPECT_EQ(names().back(), "ProkitView");
 }
 
+// However the panel is closed, tilt comes back, in this scene and in the hub after it.
+TEST_F(TreatmentFrameTest, EveryWayOfClosingThePanelSwitchesTiltBackOn) {
+    struct Case { const char* name; bool byBackKey; };
+    for (const Case c : {Case{"close button", false}, Case{"back key", true}}) {
+        SCOPED_TRACE(c.name);
+        resetGameGlobals();
+        open(&BrainView::scene);
+        SettingPanel* panel = openPanel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(isAccelometerEnabled, 0);
+        if (c.byBackKey) {
+            harness.back();
+        } else {
+            tap(panel->button(SettingPanel::kCloseButton));
+        }
+        harness.advance(0.6);
+        EXPECT_EQ(scene->getChildByTag(scene->info().panelTag), nullptr);
+        EXPECT_EQ(isAccelometerEnabled, 1);
+        harness.back();  // on to a new hub
+        harness.advance(1.2);
+        EXPECT_EQ(names().back(), "LevelScreen");
+        EXPECT_EQ(isAccelometerEnabled, 1);
+    }
+}
+
 TEST_F(TreatmentFrameTest, TheDimmedAreaDoesNothing) {
     open(&ProkitView::scene);
     SettingPanel* panel = openPanel();
