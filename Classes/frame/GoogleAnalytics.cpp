@@ -16,13 +16,14 @@ std::function<void(const std::string&)>& dumpSink() {
     return sink;
 }
 
+// The answer's body goes to the log (and with it the trace); standard output belongs to
+// whoever runs the game (the desktop runner prints its state dump there).
 void dumpBody(const std::string& body) {
     const std::string text = "Http Test, dump data: " + body + "\n";
     if (dumpSink()) {
         dumpSink()(text);
     } else {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
+        eng::log("Http Test, dump data: %s", body.c_str());
     }
 }
 

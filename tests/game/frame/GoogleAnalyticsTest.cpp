@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -111,6 +114,35 @@ TEST_F(Hits, NoEndpointLogsNotSentAndSendsNothing) {
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NE(hits[0].find("\"screen\":\"HelloWorld\",\"url\":\"?" + kQueryHello + "\""), std::string::npos)
         << hits[0];
+}
+
+// Standard output belongs to the host (the desktop runner prints its state dump there): the
+// answer's dump goes to the log, which also feeds the trace.
+TEST_F(Hits, WithoutASinkTheDumpIsALogLineAndStandardOutputStaysEmpty) {
+    LocalHttpServer server(200);
+    ASSERT_TRUE(server.listening());
+    setenv("WELLBO_GA_ENDPOINT", server.endpoint().c_str(), 1);
+    GoogleAnalytics::setDumpSink(nullptr);
+    TraceCapture trace;
+    std::fflush(stdout);
+    std::FILE* captured = std::tmpfile();
+    ASSERT_NE(captured, nullptr);
+    const int savedOut = dup(STDOUT_FILENO);
+    dup2(fileno(captured), STDOUT_FILENO);
+    sendFromScreen("HelloWorld");
+    stepUntilAnswered();
+    std::fflush(stdout);
+    dup2(savedOut, STDOUT_FILENO);
+    close(savedOut);
+    std::rewind(captured);
+    std::string printed;
+    for (int c = std::fgetc(captured); c != EOF; c = std::fgetc(captured)) printed += static_cast<char>(c);
+    std::fclose(captured);
+
+    ASSERT_EQ(server.targets().size(), 1u);
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(game_->logged("Http Test, dump data: ok"));
+    EXPECT_EQ(trace.linesContaining("Http Test, dump data: ok").size(), 1u);
 }
 
 TEST_F(Hits, LocalServerReceivesTheExactQuery_TwoBuildsTwoIdenticalHits) {
