@@ -1,5 +1,6 @@
 #include "frame/Navigation.h"
 
+#include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
 
 #include <utility>
@@ -25,6 +26,13 @@ const Screens& Navigation::screens() { return gScreens; }
 eng::Scene* Navigation::newTitle() { return build(gScreens.title, "title screen"); }
 eng::Scene* Navigation::newHub() { return build(gScreens.hub, "clinic hub"); }
 eng::Layer* Navigation::newMiniGameChooser() { return build(gScreens.miniGameChooser, "mini-game chooser"); }
+bool Navigation::leaveForNewHub() {
+    eng::Scene* hub = newHub();
+    if (!hub) return false;
+    eng::Director::instance().replaceAllScenes(hub, 1.0f);
+    return true;
+}
+
 eng::Layer* Navigation::newToolsShop() { return build(gScreens.toolsShop, "tools shop"); }
 
 PopupFactory Navigation::replaceMiniGameChooser(PopupFactory factory) {

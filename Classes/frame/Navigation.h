@@ -33,6 +33,11 @@ public:
     static eng::Layer* newMiniGameChooser();
     static eng::Layer* newToolsShop();
 
+    // Leaves the running screen for a new clinic hub through a 1 s fade. The scenes beneath it
+    // (the hub a treatment was opened from) end too, so one hub is left on the stack however
+    // many treatments were left this way. False when there is no hub to go to.
+    static bool leaveForNewHub();
+
     // Tests put stand-ins in place; each returns the factory that was there.
     static PopupFactory replaceMiniGameChooser(PopupFactory factory);
     static PopupFactory replaceToolsShop(PopupFactory factory);

@@ -161,9 +161,7 @@ void SettingPanel::goToHub() {
     isAccelometerEnabled = 1;
     isFromMainScreen = 0;
     isOpenSettingPanel = false;
-    scheduleOnce("SettingPanel.toHub", [](float) {
-        if (eng::Scene* hub = Navigation::newHub()) eng::Director::instance().replaceScene(hub, 1.0f);
-    }, 0.5f);
+    scheduleOnce("SettingPanel.toHub", [](float) { Navigation::leaveForNewHub(); }, 0.5f);
 }
 
 void SettingPanel::toggleSound(eng::MenuItemImage* button) {

@@ -219,7 +219,7 @@ void TreatmentScene::keyBackClicked() {
         return;
     }
     isFromMainScreen = 0;
-    if (eng::Scene* hub = Navigation::newHub()) eng::Director::instance().replaceScene(hub, 1.0f);
+    Navigation::leaveForNewHub();
 }
 
 void TreatmentScene::writeKey() {

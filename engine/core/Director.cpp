@@ -27,7 +27,7 @@ struct InputEvent {
 };
 
 struct PendingChange {
-    enum class Op { Replace, Push, Pop } op = Op::Pop;
+    enum class Op { Replace, ReplaceAll, Push, Pop } op = Op::Pop;
     Scene* scene = nullptr;  // retained while pending
     float fadeSeconds = 0;
 };
@@ -151,6 +151,14 @@ void Director::replaceScene(Scene* scene, float fadeSeconds) {
     impl_->pending.push_back({PendingChange::Op::Replace, scene, fadeSeconds});
 }
 
+void Director::replaceAllScenes(Scene* scene, float fadeSeconds) {
+    if (!scene) {
+        return;
+    }
+    replaceScene(scene, fadeSeconds);
+    impl_->pending.back().op = PendingChange::Op::ReplaceAll;
+}
+
 void Director::pushScene(Scene* scene) {
     if (!scene) {
         return;
@@ -185,6 +193,10 @@ void Director::applySceneChanges() {
         }
         switch (change.op) {
         case PendingChange::Op::Replace: applyReplace(change.scene, change.fadeSeconds); break;
+        case PendingChange::Op::ReplaceAll:
+            dropScenesBelowTheRunningOne();
+            applyReplace(change.scene, change.fadeSeconds);
+            break;
         case PendingChange::Op::Push: applyPush(change.scene); break;
         case PendingChange::Op::Pop: applyPop(); break;
         }
@@ -231,6 +243,19 @@ void Director::freezeTree(Node* node) {
     impl_->actions.pauseTarget(node);
     for (Node* child : node->getChildren()) {
         freezeTree(child);
+    }
+}
+
+void Director::dropScenesBelowTheRunningOne() {
+    while (stack_.size() > 1) {
+        Scene* below = stack_.front();
+        stack_.erase(stack_.begin());
+        // Paused under a push: it left the running scene then and only needs ending.
+        if (below->isRunning()) {
+            below->onExit();
+        }
+        below->cleanup();
+        below->release();
     }
 }
 

@@ -36,6 +36,9 @@ public:
     // (input is blocked while the fade runs). The replaced scene's timers and actions, and
     // those of all its children, stop at the call; under a fade it is still drawn.
     void replaceScene(Scene* scene, float fadeSeconds = 0.0f);
+    // As replaceScene, and every scene paused beneath the running one ends with it, so
+    // `scene` is then the only scene on the stack.
+    void replaceAllScenes(Scene* scene, float fadeSeconds = 0.0f);
     void pushScene(Scene* scene);
     void popScene();
     Scene* getRunningScene() const;
@@ -110,6 +113,7 @@ private:
 
     void applySceneChanges();
     void applyReplace(Scene* scene, float fadeSeconds);
+    void dropScenesBelowTheRunningOne();
     void applyPush(Scene* scene);
     void applyPop();
     void advanceFade(float dt);

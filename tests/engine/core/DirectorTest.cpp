@@ -144,6 +144,26 @@ TEST_P(ReplacedSceneTable, StopsItsTimersAndActionsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutFade, ReplacedSceneTable, ::testing::Values(0.0f, 1.0f));
 
+TEST(Director, ReplaceAllEndsTheScenesBeneathAndLeavesOne) {
+    for (float fade : {0.0f, 1.0f}) {
+        Harness h;
+        int destroyed = 0;
+        Layer* bottom = Layer::create();
+        bottom->addChild(NamedNode::create("bottom", nullptr, &destroyed));
+        h.run(sceneWith(bottom));
+        Director::instance().pushScene(sceneWith(Layer::create()));
+        h.step();
+        Director::instance().pushScene(sceneWith(Layer::create()));
+        h.step();
+        ASSERT_EQ(Director::instance().sceneStack().size(), 3u);
+        Director::instance().replaceAllScenes(sceneWith(Layer::create()), fade);
+        h.advance(1.2);
+        EXPECT_EQ(Director::instance().sceneStack().size(), 1u) << fade;
+        EXPECT_EQ(destroyed, 1) << fade;
+        EXPECT_TRUE(Director::instance().getRunningScene()->isRunning());
+    }
+}
+
 TEST(Director, ReplaceWithoutFadeEndsTheOldScene) {
     Harness h;
     int destroyed = 0;

@@ -93,8 +93,9 @@ TEST(ScreenOpener, TheTreatmentsBackKeyLeavesToANewHub) {
     const eng::Scene* beneath = eng::Director::instance().sceneStack().front();
     game.back();
     game.wait(2.0);
-    // The treatment is replaced by a new hub, as from the hub's own spot (the first stays beneath).
-    EXPECT_EQ(game.scenes(), (std::vector<std::string>{"LevelScreen", "LevelScreen"}));
+    // The treatment is replaced by a new hub, as from the hub's own spot; the hub beneath goes
+    // with it, so one hub is left.
+    EXPECT_EQ(game.scenes(), (std::vector<std::string>{"LevelScreen"}));
     EXPECT_NE(game.harness().runningScene(), beneath);
     EXPECT_FALSE(anyTreatmentDone());
 }

@@ -219,6 +219,29 @@ TEST_F(TreatmentFrameTest, EveryWayOfClosingThePanelSwitchesTiltBackOn) {
     }
 }
 
+// A treatment left for a new hub takes the hub it was opened from with it: the stack keeps
+// one hub however many treatments are left that way, by the back key or the panel's button.
+TEST_F(TreatmentFrameTest, LeavingForANewHubLeavesOneHubOnTheStack) {
+    open(&BrainView::scene);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        if (round % 2 == 0) {
+            harness.back();
+        } else {
+            SettingPanel* panel = openPanel();
+            ASSERT_NE(panel, nullptr);
+            tap(panel->button(SettingPanel::kHubButton));
+        }
+        harness.advance(1.8);
+        ASSERT_EQ(names(), std::vector<std::string>{"LevelScreen"});
+        eng::Director::instance().pushScene(BrainView::scene());
+        harness.step();
+        scene = dynamic_cast<TreatmentScene*>(harness.runningScene()->mainLayer());
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(names(), (std::vector<std::string>{"LevelScreen", "BrainView"}));
+    }
+}
+
 TEST_F(TreatmentFrameTest, TheDimmedAreaDoesNothing) {
     open(&ProkitView::scene);
     SettingPanel* panel = openPanel();

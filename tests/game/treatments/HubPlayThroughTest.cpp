@@ -154,9 +154,9 @@ TEST(HubPlayThrough, LeavingAPuzzleWithTheBackKeyWritesNothingAndBuildsANewHub) 
     game.harness().advance(1.0);  // inside the 3 s before the popup
     game.harness().back();
     game.harness().advance(2.5);
-    // The treatment's place on the stack goes to a new hub (the one that pushed it stays
-    // paused underneath, as the scene stack has no way back to it).
-    EXPECT_EQ(game.harness().sceneNames(), (std::vector<std::string>{"LevelScreen", "LevelScreen"}));
+    // A new hub takes the treatment's place, and the one that pushed it is dropped with it:
+    // one hub is left on the stack.
+    EXPECT_EQ(game.harness().sceneNames(), (std::vector<std::string>{"LevelScreen"}));
     ASSERT_NE(game.hub(), nullptr);
     EXPECT_NE(game.hub(), oldHub);
     EXPECT_EQ(isFromMainScreen, 0);
