@@ -278,7 +278,9 @@ TEST_F(JvmLoadsTheLibrary, DrawsIntoTheGlSurfaceAndPlaysThroughTheJavaSoundClass
 
     // A finger on the play button: its button sound.
     const std::vector<std::string> tapSounds = items(r.sounds.at("tap"));
-    EXPECT_TRUE(contains(tapSounds, "playEffect:play button.mp3:false")) << r.sounds.at("tap");
+    EXPECT_TRUE(contains(tapSounds, "playEffect:play button.mp3:false"))
+        << r.sounds.at("tap") << " (JniGameCheck taps surface pixel 545, 1700: the title's play button on a "
+        << "1080 x 1920 surface after the 92 % zoom report)";
     EXPECT_FALSE(has(output_, "Exception in thread")) << output_;
 }
 
