@@ -8,8 +8,18 @@ import icons as I
 import common as C
 from registry import pic, add
 
-add("Complete_PopupBg.png", 768, 1024, lambda: C.dim("#1B2A49"))
-add("PopUp_Bg.png", 768, 1024, lambda: C.dim("#1B2A49"))
+# The popups' backdrops: see-through dims that swallow every touch on the screen. Popups sit in
+# layers squeezed to as little as 0.75 of the height, so the picture is drawn larger than the
+# design surface (a third more each way) to reach every edge of the surface from the centre.
+BACKDROP_W, BACKDROP_H = 1024, 1536
+
+
+def backdrop_dim(col="#1B2A49", opacity=0.6):
+    return [S.rect(0, 0, BACKDROP_W, BACKDROP_H, col, stroke="none", opacity=opacity)]
+
+
+add("Complete_PopupBg.png", BACKDROP_W, BACKDROP_H, backdrop_dim)
+add("PopUp_Bg.png", BACKDROP_W, BACKDROP_H, backdrop_dim)
 
 
 @pic("Zuli_levels-completed.png", 1000, 1000)

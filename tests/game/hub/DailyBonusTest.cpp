@@ -166,6 +166,42 @@ TEST(DailyBonus, TitleAnswersAgainAfterTodaysCardIsCollected) {
     EXPECT_NE(game.hub(), nullptr);
 }
 
+// The window rectangle a node covers, from its content's corners.
+eng::Rect onWindowRect(const eng::Node* node) {
+    const eng::Size size = node->getContentSize();
+    const eng::Vec2 a = node->convertToWorldSpace({0, 0});
+    const eng::Vec2 b = node->convertToWorldSpace({size.width, size.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// The popup's backdrop covers the whole surface inside the title's squeezed layer, so the
+// title's top row cannot be reached under it (the chooser would throw the day's bonus away).
+TEST(DailyBonus, TheBackdropCoversEverySurfaceAndSwallowsTheTopRow) {
+    const eng::Size surfaces[] = {{1080, 1920}, {540, 960}, {720, 1280}, {800, 1280}, {768, 1024}, {1536, 2048}};
+    for (const eng::Size surface : surfaces) {
+        SCOPED_TRACE(std::to_string(surface.width) + "x" + std::to_string(surface.height));
+        KeptStore kept;
+        HubBoot boot = firstLaunchOn("2026-03-10 09:00:00", kept.path());
+        boot.surface = surface;
+        HubGame game(boot);
+        ORBRewards* popup = popupOn(game);
+        ASSERT_NE(popup, nullptr);
+        const eng::Node* backdrop = game.harness().findByTag(ORBRewards::kBackdropTag, popup);
+        ASSERT_NE(backdrop, nullptr);
+        const eng::Rect covered = onWindowRect(backdrop);
+        EXPECT_LE(covered.minX(), 0.0f);
+        EXPECT_LE(covered.minY(), 0.0f);
+        EXPECT_GE(covered.maxX(), 768.0f);
+        EXPECT_GE(covered.maxY(), 1024.0f);
+        game.wait(1.6);  // the title's top row has slid in
+        game.tapNode(game.title()->languageButton());
+        game.tapNode(game.title()->miniGamesButton());
+        EXPECT_EQ(isOpenMultiLanguage, 0);
+        EXPECT_EQ(isOpenMiniLevel, 0);
+        EXPECT_EQ(isOpenReward, 1);
+    }
+}
+
 TEST(DailyBonus, CloseButtonPaysNothing) {
     KeptStore kept;
     HubGame game(firstLaunchOn("2026-03-10 09:00:00", kept.path()));
