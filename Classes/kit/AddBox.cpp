@@ -31,7 +31,27 @@ void AddBox::setBody(b2World* world, float x, float y, int value) {
     float hx = landscape ? 2.0f * win.width / 1024.0f : 2.0f * win.width / 768.0f;
     float hy = landscape ? 2.35f * win.height / 768.0f : 2.35f * win.height / 1024.0f;
     physics::addBoxFixture(body_, hx, hy, 1.0f);
+    // The fixture has density 0. Box2D 2.2 gave such a body a mass of 1 and no rotational
+    // inertia; 2.4 leaves it massless, and a massless body does not feel gravity. Give it the
+    // mass the box was made for, so the stack falls (and, as before, never turns).
+    if (body_->GetMass() <= 0.0f) {
+        b2MassData mass;
+        mass.mass = 1.0f;
+        mass.center.SetZero();
+        mass.I = 0.0f;
+        body_->SetMassData(&mass);
+    }
     body_->SetBullet(true);
+}
+
+b2Body* AddBox::releaseBody() {
+    b2Body* body = body_;
+    if (!body) return nullptr;
+    const b2Vec2& p = body->GetPosition();
+    setPosition(p.x * physics::kPtmRatio, p.y * physics::kPtmRatio);
+    setRotation(-body->GetAngle() * physics::kDegreesPerRadian);
+    body_ = nullptr;
+    return body;
 }
 
 eng::AffineTransform AddBox::nodeToParentTransform() const {

@@ -19,9 +19,14 @@ public:
 
     // Stores value and creates a dynamic body at (x, y) points with one box fixture of half
     // extents 2 × w/768 by 2.35 × h/1024 metres (portrait or square window w×h; landscape:
-    // 2 × w/1024 by 2.35 × h/768): friction 1, restitution 0.5, density 0; bullet on.
+    // 2 × w/1024 by 2.35 × h/768): friction 1, restitution 0.5, density 0 (mass 1, no turning);
+    // bullet on.
     void setBody(b2World* world, float x, float y, int value);
     b2Body* getBody() const { return body_; }
+    // Lets go of the body before its owner destroys it: the sprite stays where the body last
+    // put it (its own position and rotation take over) and getBody() answers nullptr.
+    // Returns the body (nullptr when there was none).
+    b2Body* releaseBody();
 
     int getValue() const { return value_; }
     void replaceValue(int value) { value_ = value; }
