@@ -1,5 +1,6 @@
 #include "minigames/MiniGameRegistry.h"
 
+#include "minigames/Boo_Slide.h"
 #include "minigames/Matching.h"
 #include "minigames/MiniGameTable.h"
 #include "minigames/SumOn_Playarea.h"
@@ -13,7 +14,7 @@ namespace {
 // By slot: 1 Boo_Slide, 2 Matching, 3 Bicycle_Playarea, 4 Bubblel_Shooter, 5 SumOn_Playarea,
 // 6 ShootTheJelly_Playarea.
 std::array<GameSceneFactory, MiniGameTable::kGames> gFactories = {
-    nullptr, &Matching::scene, nullptr, nullptr, &SumOn_Playarea::scene, nullptr,
+    &Boo_Slide::scene, &Matching::scene, nullptr, nullptr, &SumOn_Playarea::scene, nullptr,
 };
 
 }  // namespace

@@ -1,0 +1,199 @@
+#include "minigames/Boo_Slide.h"
+
+#include "frame/GoogleAnalytics.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+
+#include <cmath>
+#include <string>
+
+using booslide::Cell;
+using booslide::Direction;
+
+namespace {
+
+const Cell kCartStart{5, 2};
+const eng::Vec2 kStarParking{100000, 10000000};
+constexpr float kOnCart = 10.0f;
+constexpr int kMaxDraws = 1000;  // a star cell the cart can reach is always among the 26
+
+FrameStyle slideStyle() {
+    FrameStyle style;
+    style.hudLift = 10.0f;
+    return style;
+}
+
+eng::Sprite* addSprite(eng::Node* parent, const char* picture, const eng::Vec2& at, int z = 0) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    sprite->setPosition(at);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+const char* directionName(Direction direction) {
+    switch (direction) {
+        case Direction::Up: return "UP";
+        case Direction::Down: return "down";
+        case Direction::Left: return "left";
+        case Direction::Right: return "right";
+    }
+    return "";
+}
+
+}  // namespace
+
+Boo_Slide* Boo_Slide::create() { return eng::createAutoreleased<Boo_Slide>(); }
+
+eng::Scene* Boo_Slide::scene() {
+    eng::Scene* scene = eng::Scene::create();
+    if (Boo_Slide* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+int Boo_Slide::Generate_Int_Value(int a, int b) {
+    return a + static_cast<int>(arc4random() % static_cast<unsigned>(b - a + 1));
+}
+
+bool Boo_Slide::init() {
+    if (!initFrame("Boo_Slide", slideStyle())) return false;
+    GoogleAnalytics* hits = GoogleAnalytics::create();
+    addChild(hits);
+    hits->call_google_analytics(info().screenName);
+    setTouchEnabled(true);
+
+    addSprite(this, "Boo_BG_slide_Top.png", {384, 512});
+    addSprite(this, "Boo_BG_slide_box1.png", {384, 507})->setScale(1.0f, 0.97f);
+
+    cartTarget_ = booslide::pointOf(kCartStart);
+    cart_ = addSprite(this, "collecting chart.png", cartTarget_, 2);
+    cart_->setScale(1.3f);
+    cart_->setColor({214, 217, 2});
+
+    layout_ = Generate_Int_Value(1, 3);
+    board_ = std::make_unique<booslide::Board>(layout_);
+    for (const booslide::Obstacle& obstacle : board_->obstacles()) {
+        const std::string picture =
+            obstacle.kind == booslide::kDrum ? "Boo_Stop_Drum.png" : "Boo_Stop_" + std::to_string(obstacle.kind) + ".png";
+        addSprite(this, picture.c_str(), booslide::pointOf(obstacle.cell), 1)->setScale(0.9f);
+    }
+
+    star_ = addSprite(this, "Boo_Star_1.png", kStarParking, 3);
+    star_->setScale(0.8f);
+    star_->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(0.1f, 0.7f), eng::ScaleTo::create(0.1f, 0.8f))));
+
+    Create_Gameover_PauseScreen();
+    setKeypadEnabled(true);
+    return true;
+}
+
+void Boo_Slide::startPlay() {
+    scheduleUpdate();
+    Generate_Star();
+    schedule(&Boo_Slide::Schedule_Star, 1.0f);
+}
+
+Cell Boo_Slide::cartCell() const { return {booslide::rowOf(cartTarget_.y), booslide::colOf(cartTarget_.x)}; }
+
+// --- the star ------------------------------------------------------------------------------
+
+void Boo_Slide::Generate_Star() {
+    starSeconds_ = 0;
+    const auto& cells = booslide::starCells();
+    const Cell cart = cartCell();
+    int index = 0;
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+        index = static_cast<int>(arc4random() % cells.size());
+        eng::log("Generate star no %d", index);
+        const eng::Vec2 at = booslide::pointOf(cells[static_cast<size_t>(index)]);
+        const bool onCart = std::fabs(at.x - cartTarget_.x) <= kOnCart && std::fabs(at.y - cartTarget_.y) <= kOnCart;
+        // A cell the cart can never stop on would hold the star until it moves on.
+        if (!onCart && board_->canReach(cart, cells[static_cast<size_t>(index)])) break;
+    }
+    star_->setPosition(booslide::pointOf(cells[static_cast<size_t>(index)]));
+    star_->setVisible(true);
+}
+
+void Boo_Slide::Schedule_Star(float) {
+    if (++starSeconds_ > kStarPatience) Generate_Star();
+}
+
+void Boo_Slide::update(float) {
+    if (!starArmed_) return;
+    const eng::Vec2 at = star_->getPosition();
+    const eng::Rect catchArea(at.x - 25, at.y - 25, 35, 35);
+    if (catchArea.intersectsRect(cart_->boundingBox())) collectStar();
+}
+
+void Boo_Slide::collectStar() {
+    addScore(1);
+    eng::Label* plus = eng::Label::create("+1", "Verdana", 100);
+    plus->setColor({255, 0, 0});
+    plus->setPosition(star_->getPosition());
+    addChild(plus, 30);
+    plus->runAction(eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(0, 150)), eng::FadeOut::create(1.0f)));
+    star_->setVisible(false);
+    starArmed_ = false;
+    unschedule(&Boo_Slide::afterStar);
+    scheduleOnce(&Boo_Slide::afterStar, 0.15f);
+}
+
+void Boo_Slide::afterStar(float dt) {
+    Reset_Intersect(dt);
+    Generate_Star();
+}
+
+void Boo_Slide::Reset_Intersect(float) { starArmed_ = true; }
+
+// --- the cart ------------------------------------------------------------------------------
+
+void Boo_Slide::touchesBegan(const eng::TouchList& touches) {
+    if (touches.empty()) return;
+    touchStart_ = convertToNodeSpace(touches.front()->getLocation());
+    moveGate_ = !sliding_;
+}
+
+void Boo_Slide::touchesMoved(const eng::TouchList& touches) {
+    if (touches.empty() || !moveGate_) return;
+    const eng::Vec2 at = convertToNodeSpace(touches.front()->getLocation());
+    const std::optional<Direction> direction = booslide::swipeDirection(touchStart_, at);
+    if (!direction) return;
+    moveGate_ = false;  // one slide per touch
+    eng::log("%s", directionName(*direction));
+    slideCart(*direction);
+}
+
+void Boo_Slide::touchesEnded(const eng::TouchList& touches) {
+    moveGate_ = false;
+    if (touches.empty()) return;
+    if (pauseIconContains(convertToNodeSpace(touches.front()->getLocation()))) pauseFromIcon();
+}
+
+void Boo_Slide::slideCart(Direction direction) {
+    const std::optional<Cell> end = board_->slide(cartCell(), direction);
+    if (!end) return;
+    eng::AudioPlayer::instance().playEffect("sliding.mp3", false);
+    cart_->stopAllActions();
+    cartTarget_ = booslide::pointOf(*end);
+    cart_->runAction(eng::MoveTo::create(kSlideSeconds, cartTarget_));
+    sliding_ = true;
+    unschedule(&Boo_Slide::Reset_Boo_Postion);
+    scheduleOnce(&Boo_Slide::Reset_Boo_Postion, kSlideSeconds);
+}
+
+void Boo_Slide::Reset_Boo_Postion(float) {
+    cart_->setPosition(cartTarget_);
+    sliding_ = false;
+}
+
+void Boo_Slide::placeCartForTest(const Cell& cell) {
+    cart_->stopAllActions();
+    cartTarget_ = booslide::pointOf(cell);
+    cart_->setPosition(cartTarget_);
+    sliding_ = false;
+}
