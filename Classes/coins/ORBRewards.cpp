@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Label.h"
+#include "engine/render/ShrinkToFit.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -22,6 +23,12 @@
 #include <vector>
 
 namespace {
+
+// The boxes the localised texts must stay inside (design points): the title between the
+// panel's upper corner stars, the bottom line between its lower ones, a day label on its card.
+const eng::Size kTitleBox(520, 70);
+const eng::Size kBottomBox(500, 86);
+const eng::Size kDayLabelBox(110, 80);
 
 struct CardPlace {
     eng::Vec2 position;
@@ -139,12 +146,13 @@ void ORBRewards::addTitle() {
     const DailyBonusTexts& texts = DailyBonusTexts::forLanguage(LanguageID);
     if (texts.bitmapFont) {
         eng::LabelBMFont* title = eng::LabelBMFont::create(texts.title, "font2.fnt");
-        title->setScale(0.9f);
+        eng::shrinkToFit(title, kTitleBox, 0.9f);
         title->setPosition(400, 751);
         title_ = title;
     } else {
         eng::Label* title = eng::Label::create(texts.title, "Babycakes", 50);
         title->setColor(kRed);
+        eng::shrinkToFit(title, kTitleBox);
         title->setPosition(415, 751);
         title_ = title;
     }
@@ -160,6 +168,7 @@ void ORBRewards::addBottom() {
         bottom_ = eng::Label::create(texts.bottom, "Babycakes", texts.bottomFontSize, eng::Size(),
                                      eng::TextAlign::Center);
         bottom_->setColor(kBottomInk);
+        eng::shrinkToFit(bottom_, kBottomBox);
     }
     bottom_->setPosition(386, 199);
     bottom_->runAction(hopping());
@@ -212,6 +221,7 @@ void ORBRewards::decorateCard(int k) {
         dayLabel->setScale(0.7f);
     } else {
         dayLabel = eng::Label::create(day, "Cookies", 35, eng::Size(), eng::TextAlign::Center);
+        eng::shrinkToFit(dayLabel, kDayLabelBox);
     }
     dayLabel->setPosition(size.width / 2, size.height / 2 + 20);
     card->addChild(dayLabel);

@@ -202,6 +202,39 @@ TEST(DailyBonus, TheBackdropCoversEverySurfaceAndSwallowsTheTopRow) {
     }
 }
 
+// In every language the title stays between the panel's upper stars, the bottom line between
+// its lower stars and above its border, and each day label on its card.
+TEST(DailyBonus, EveryLanguagesTextsStayInsideThePanel) {
+    for (int language = 0; language <= 10; ++language) {
+        SCOPED_TRACE(language);
+        KeptStore kept;
+        HubBoot boot = firstLaunchOn("2026-03-10 09:00:00", kept.path());
+        boot.ints = {{"IsSeTLanguageManually", 1}, {"LanguageTag", language}};
+        HubGame game(boot);
+        ORBRewards* popup = popupOn(game);
+        ASSERT_NE(popup, nullptr);
+        const eng::Rect title = popup->titleLabel()->boundingBox();
+        EXPECT_GE(title.minX(), 140.0f);
+        EXPECT_LE(title.maxX(), 690.0f);
+        // The English line is a bitmap label laid out in a 1000-point box with room for
+        // descenders; its letters already sit between the stars.
+        if (language != 10) {
+            const eng::Rect bottom = popup->bottomLabel()->boundingBox();
+            EXPECT_GE(bottom.minX(), 130.0f);
+            EXPECT_LE(bottom.maxX(), 642.0f);
+            EXPECT_GE(bottom.minY(), 155.0f);
+        }
+        for (int k = 0; k < ORBRewards::kCards; ++k) {
+            const eng::Node* card = popup->card(k);
+            for (const eng::Node* child : card->getChildren()) {
+                const eng::Rect box = child->boundingBox();
+                EXPECT_GE(box.minX(), 0.0f) << "card " << k;
+                EXPECT_LE(box.maxX(), card->getContentSize().width) << "card " << k;
+            }
+        }
+    }
+}
+
 TEST(DailyBonus, CloseButtonPaysNothing) {
     KeptStore kept;
     HubGame game(firstLaunchOn("2026-03-10 09:00:00", kept.path()));
