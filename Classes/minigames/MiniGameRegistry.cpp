@@ -1,6 +1,7 @@
 #include "minigames/MiniGameRegistry.h"
 
 #include "minigames/Boo_Slide.h"
+#include "minigames/Bubblel_Shooter.h"
 #include "minigames/Matching.h"
 #include "minigames/MiniGameTable.h"
 #include "minigames/SumOn_Playarea.h"
@@ -14,7 +15,7 @@ namespace {
 // By slot: 1 Boo_Slide, 2 Matching, 3 Bicycle_Playarea, 4 Bubblel_Shooter, 5 SumOn_Playarea,
 // 6 ShootTheJelly_Playarea.
 std::array<GameSceneFactory, MiniGameTable::kGames> gFactories = {
-    &Boo_Slide::scene, &Matching::scene, nullptr, nullptr, &SumOn_Playarea::scene, nullptr,
+    &Boo_Slide::scene, &Matching::scene, nullptr, &Bubblel_Shooter::scene, &SumOn_Playarea::scene, nullptr,
 };
 
 }  // namespace
