@@ -296,3 +296,14 @@ TEST_F(RunnerBinaryTest, ShopModeWithoutAGameStopsWithCodeTwo) {
     }
     EXPECT_NE(runProcess({kWellbo, "--help"}).out.find("--shop-mode"), std::string::npos);
 }
+
+// The title's back key closes the game: the run ends there and says at which script line, so a
+// tool (the monkey) can open the game again and go on from the next line.
+TEST_F(RunnerBinaryTest, WhenTheGameClosesItselfTheRunEndsAndNamesTheScriptLine) {
+    // Day one: the first back closes the daily bonus, the second leaves the title.
+    ProcessResult run = headless("wait 1\nback\nwait 1\nback\nwait 5\ntap 1 1\n", "closed.trace");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("wellbo: the game closed itself at script line 4\n"), std::string::npos) << run.err;
+    ProcessResult whole = headless("wait 1\nback\nwait 1\n", "whole.trace");
+    EXPECT_EQ(whole.err.find("closed itself"), std::string::npos) << whole.err;
+}
