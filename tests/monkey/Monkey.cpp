@@ -243,6 +243,10 @@ int main(int argc, char** argv) {
             }
             from = last + 1;
         }
+        if (failed.empty() || failed.back() != seed) {
+            std::printf("monkey: seed %llu ok (%s)\n", seed, run.describe().c_str());
+            std::fflush(stdout);
+        }
     }
     std::printf("monkey: %ld runs (%ld launches), %ld events from seed %llu, %zu failed\n", settings.runs, launches,
                 events, settings.firstSeed, failed.size());
