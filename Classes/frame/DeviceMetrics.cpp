@@ -21,8 +21,13 @@ constexpr Row kRows[] = {
     {720, 1280, 90, 0.8f, true},
     {800, 1280, 70, 0.85f, true},
 };
-constexpr float kOtherFactor = 105;
-constexpr float kOtherRatio = 0.85f;
+// Any other surface: squeeze the layers just enough for the surface's own shape, between the
+// design's 3:4 (no squeeze) and the tallest phones' 0.75, and lift the top row by what the
+// squeeze takes off above it, so nothing leaves the screen and round buttons stay round.
+constexpr float kDesignAspect = 0.75f;  // 768 / 1024
+constexpr float kMinRatio = 0.75f;
+constexpr float kMaxRatio = 1.0f;
+constexpr float kTopRowLift = 446.0f;  // design points the top row sits above the layer's centre
 
 DeviceMetrics metrics(float height, float factor, float ratio, bool galaxyLog) {
     DeviceMetrics m;
@@ -35,6 +40,15 @@ DeviceMetrics metrics(float height, float factor, float ratio, bool galaxyLog) {
     return m;
 }
 
+DeviceMetrics otherSurface(float width, float height) {
+    DeviceMetrics m;
+    float ratio = width / (kDesignAspect * height);  // single precision on purpose
+    if (!std::isfinite(ratio)) ratio = kMaxRatio;
+    m.scaleingRatio = std::clamp(ratio, kMinRatio, kMaxRatio);
+    m.iplus = static_cast<int>(kTopRowLift * (1.0f / m.scaleingRatio - 1.0f));
+    return m;
+}
+
 }  // namespace
 
 DeviceMetrics DeviceMetrics::forSurface(float width, float height) {
@@ -42,5 +56,5 @@ DeviceMetrics DeviceMetrics::forSurface(float width, float height) {
         if (width == row.width && height == row.height)
             return metrics(height, row.factor, row.ratio, row.galaxyLog);
     }
-    return metrics(height, kOtherFactor, kOtherRatio, false);
+    return otherSurface(width, height);
 }

@@ -45,16 +45,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, DeviceSizeTable,
                                            SizeRow{1080, 1920, 131, 0.8f, true},
                                            SizeRow{720, 1280, 112, 0.8f, true},
                                            SizeRow{800, 1280, 87, 0.85f, true},
-                                           // falls through to the last row
-                                           SizeRow{1080, 1800, 184, 0.85f, false},
-                                           SizeRow{768, 1024, 105, 0.85f, false},
-                                           SizeRow{1024, 600, 61, 0.85f, false}));
+                                           // other sizes: the squeeze of their own shape
+                                           SizeRow{1080, 1800, 111, 0.8f, false},
+                                           SizeRow{1200, 1920, 89, 0.8333333f, false},
+                                           SizeRow{768, 1024, 0, 1.0f, false},
+                                           SizeRow{1536, 2048, 0, 1.0f, false},
+                                           SizeRow{1024, 600, 0, 1.0f, false},
+                                           // taller than the tallest squeeze: held at 0.75
+                                           SizeRow{720, 1600, 148, 0.75f, false}));
 
 TEST(DeviceMetrics, ComparesBothSidesExactly) {
     // 960 x 540 is the 540 x 960 row turned round: not in the table.
-    EXPECT_FLOAT_EQ(DeviceMetrics::forSurface(960, 540).scaleingRatio, 0.85f);
-    EXPECT_EQ(DeviceMetrics::forSurface(960, 540).iplus, 55);
-    EXPECT_EQ(DeviceMetrics::forSurface(1080.5f, 1920).iplus, 196);
+    EXPECT_FLOAT_EQ(DeviceMetrics::forSurface(960, 540).scaleingRatio, 1.0f);
+    EXPECT_EQ(DeviceMetrics::forSurface(960, 540).iplus, 0);
+    EXPECT_FLOAT_EQ(DeviceMetrics::forSurface(1080.5f, 1920).scaleingRatio, 1080.5f / 1440.0f);
+    EXPECT_EQ(DeviceMetrics::forSurface(1080.5f, 1920).iplus, 148);
 }
 
 TEST(GameAppStart, FixesDesignSizeInterval_RunsTitle_StartsMusic) {

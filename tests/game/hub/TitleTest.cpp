@@ -19,6 +19,35 @@
 
 namespace {
 
+// On surfaces outside the device table (4:3 tablets, other phones) the top row stays on the
+// screen, whole, and round buttons stay round.
+TEST(Title, TopRowIsOnScreenAndRoundOnSurfacesOutsideTheTable) {
+    const eng::Size surfaces[] = {{768, 1024}, {1536, 2048}, {1200, 1920}, {1080, 1800}};
+    for (const eng::Size surface : surfaces) {
+        SCOPED_TRACE(std::to_string(surface.width) + "x" + std::to_string(surface.height));
+        HubBoot boot;
+        boot.surface = surface;
+        HubGame game(boot);
+        game.wait(2.0);
+        HelloWorld* title = game.title();
+        ASSERT_NE(title, nullptr);
+        for (const eng::Node* button : {static_cast<const eng::Node*>(title->languageButton()),
+                                        static_cast<const eng::Node*>(title->miniGamesButton())}) {
+            const eng::Size size = button->getContentSize();
+            const eng::Vec2 low = button->convertToWorldSpace({0, 0});
+            const eng::Vec2 high = button->convertToWorldSpace({size.width, size.height});
+            EXPECT_GE(low.x, 0.0f);
+            EXPECT_LE(high.x, 768.0f);
+            EXPECT_GE(low.y, 0.0f);
+            EXPECT_LE(high.y, 1024.0f);
+            // Drawn on the surface: as tall as wide in pixels for a round picture.
+            const float wide = (high.x - low.x) * surface.width / 768.0f;
+            const float tall = (high.y - low.y) * surface.height / 1024.0f;
+            EXPECT_NEAR(tall / wide, size.height / size.width, 0.02f);
+        }
+    }
+}
+
 TEST(Title, BuildClearsTreatmentProgressAndSetsTheGlobals) {
     HubBoot boot;
     for (int n = 1; n <= 22; ++n) boot.bools.emplace_back(keyWithNumber(keys::isViewDone, n), true);
