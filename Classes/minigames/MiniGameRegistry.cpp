@@ -4,6 +4,7 @@
 #include "minigames/Bubblel_Shooter.h"
 #include "minigames/Matching.h"
 #include "minigames/MiniGameTable.h"
+#include "minigames/ShootTheJelly_Playarea.h"
 #include "minigames/SumOn_Playarea.h"
 
 #include <array>
@@ -15,7 +16,8 @@ namespace {
 // By slot: 1 Boo_Slide, 2 Matching, 3 Bicycle_Playarea, 4 Bubblel_Shooter, 5 SumOn_Playarea,
 // 6 ShootTheJelly_Playarea.
 std::array<GameSceneFactory, MiniGameTable::kGames> gFactories = {
-    &Boo_Slide::scene, &Matching::scene, nullptr, &Bubblel_Shooter::scene, &SumOn_Playarea::scene, nullptr,
+    &Boo_Slide::scene, &Matching::scene, nullptr, &Bubblel_Shooter::scene, &SumOn_Playarea::scene,
+    &ShootTheJelly_Playarea::scene,
 };
 
 }  // namespace
