@@ -46,6 +46,10 @@ const CardPlace kPlaces[ORBRewards::kCards] = {
     {{595, 398}, 55, 40, {822, 420}},
 };
 
+// The cards are drawn at 0.8: at full size the outer two, turned by 55 degrees, reach past the
+// panel's edges.
+constexpr float kCardScale = 0.8f;
+
 constexpr const char* kButtonSound = "other button.mp3";
 const eng::Color3B kRed{255, 0, 0};
 // The bottom line in a dark ink: white (a text label's own colour) disappears on our light
@@ -197,6 +201,7 @@ void ORBRewards::addCards() {
         eng::MenuItemImage* card = cards_[static_cast<size_t>(k)];
         card->setPosition(kPlaces[k].position);
         card->setRotation(kPlaces[k].startRotation);
+        card->setScale(kCardScale);
         decorateCard(k);
     }
 }
@@ -275,7 +280,8 @@ void ORBRewards::ActionOnDays(eng::Node* item) {
     eng::AudioPlayer::instance().playEffect(kButtonSound);
     StopDaysEffect();
     eng::MenuItemImage* card = cards_[static_cast<size_t>(k)];
-    card->runAction(eng::Sequence::create(eng::ScaleTo::create(0.5f, 0.8f), eng::ScaleTo::create(0.5f, 1.0f)));
+    card->runAction(eng::Sequence::create(eng::ScaleTo::create(0.5f, 0.8f * kCardScale),
+                                          eng::ScaleTo::create(0.5f, kCardScale)));
     card->setEnabled(false);
     EarnCoins(kAmounts[k]);
 

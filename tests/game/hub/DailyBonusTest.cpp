@@ -226,6 +226,9 @@ TEST(DailyBonus, EveryLanguagesTextsStayInsideThePanel) {
         }
         for (int k = 0; k < ORBRewards::kCards; ++k) {
             const eng::Node* card = popup->card(k);
+            // The turned card stays within the panel picture (392 +- 360).
+            EXPECT_GE(card->boundingBox().minX(), 32.0f) << "card " << k;
+            EXPECT_LE(card->boundingBox().maxX(), 752.0f) << "card " << k;
             for (const eng::Node* child : card->getChildren()) {
                 const eng::Rect box = child->boundingBox();
                 EXPECT_GE(box.minX(), 0.0f) << "card " << k;
