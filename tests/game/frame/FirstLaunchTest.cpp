@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -102,7 +105,8 @@ TEST(LaterLaunch, WritesNoFirstLaunchKey_KeepsTheCoins) {
 }
 
 TEST(LaterLaunch, SecondStartOnTheSameStoreSeedsNothingNew) {
-    const std::string path = ::testing::TempDir() + "wellbo-second-launch.db";
+    // One file per process: test runs of several builds may share the temporary folder.
+    const std::string path = ::testing::TempDir() + "wellbo-second-launch-" + std::to_string(::getpid()) + ".db";
     std::remove(path.c_str());
     BootOptions options;
     options.storePath = path;
