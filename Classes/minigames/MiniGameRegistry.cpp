@@ -1,5 +1,6 @@
 #include "minigames/MiniGameRegistry.h"
 
+#include "minigames/Bicycle_Playarea.h"
 #include "minigames/Boo_Slide.h"
 #include "minigames/Bubblel_Shooter.h"
 #include "minigames/Matching.h"
@@ -16,7 +17,7 @@ namespace {
 // By slot: 1 Boo_Slide, 2 Matching, 3 Bicycle_Playarea, 4 Bubblel_Shooter, 5 SumOn_Playarea,
 // 6 ShootTheJelly_Playarea.
 std::array<GameSceneFactory, MiniGameTable::kGames> gFactories = {
-    &Boo_Slide::scene, &Matching::scene, nullptr, &Bubblel_Shooter::scene, &SumOn_Playarea::scene,
+    &Boo_Slide::scene, &Matching::scene, &Bicycle_Playarea::scene, &Bubblel_Shooter::scene, &SumOn_Playarea::scene,
     &ShootTheJelly_Playarea::scene,
 };
 

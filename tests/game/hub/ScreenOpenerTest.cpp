@@ -114,14 +114,16 @@ TEST(ScreenOpener, UnknownOrUnbuiltNamesChangeNothing) {
     // A treatment with its name but no scene (BrainView taken out for this test).
     SceneFactory brain = TreatmentRegistry::replace(4, nullptr);
     names.push_back("BrainView");
-    // The same for a mini-game (the matching game taken out), and a game not built at all.
+    // The same for two mini-games (the matching and bicycle games taken out: every game is built).
     GameSceneFactory matching = MiniGameRegistry::replace(2, nullptr);
+    GameSceneFactory bicycle = MiniGameRegistry::replace(3, nullptr);
     names.push_back("Matching");
     names.push_back("Bicycle_Playarea");
     for (const std::string& name : names) EXPECT_FALSE(ScreenOpener::open(name)) << name;
     for (const std::string& name : names) EXPECT_FALSE(ScreenOpener::isGame(name)) << name;
     TreatmentRegistry::replace(4, brain);
     MiniGameRegistry::replace(2, matching);
+    MiniGameRegistry::replace(3, bicycle);
     game.wait(0.1);
     EXPECT_EQ(game.scenes(), std::vector<std::string>{"HelloWorld"});
     // The treatments in spot order, then the games in slot order.

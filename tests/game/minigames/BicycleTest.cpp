@@ -1,0 +1,150 @@
+// The bicycle runner's scene: lanes and their buttons, hurdles (a knocked one still counts),
+// watches (+3 s, even in the last second), arrows (a boost that replaces the normal scroll, and a
+// second arrow restarting it), and the shared var_timer and Current_Level_Score.
+
+#include "MiniGameSupport.h"
+
+#include "frame/GameGlobals.h"
+#include "minigames/Bicycle_Playarea.h"
+
+#include "engine/render/Label.h"
+#include "engine/render/MenuItemImage.h"
+#include "engine/render/Sprite.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kBicycle = 3;
+
+struct PlayingBicycle : MiniGameRun {
+    explicit PlayingBicycle(const GameBoot& boot = {}) : MiniGameRun(kBicycle, boot) { startPlaying(); }
+    Bicycle_Playarea* game() const { return MiniGameRun::game<Bicycle_Playarea>(); }
+    void up() { tapNode(game()->upButton()); }
+    void down() { tapNode(game()->downButton()); }
+    // An object right on the cyclist, in its lane, caught at the next check.
+    eng::Sprite* onCyclist(int family) { return game()->addObjectForTest(family, 330, game()->lane()); }
+};
+
+TEST(Bicycle, TheButtonsMoveTheCyclistALaneAndOnlySoundAtTheEdges) {
+    PlayingBicycle run;
+    Bicycle_Playarea* game = run.game();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->isStarted());
+    ASSERT_EQ(game->lane(), 1);
+    run.down();
+    EXPECT_EQ(game->lane(), 1);
+    EXPECT_EQ(game->cyclist()->getPositionY(), 420);
+    EXPECT_EQ(run.plays("number press.mp3"), 1u);
+    EXPECT_EQ(game->downButton()->numberOfRunningActions(), 0u) << "no squash at the edge";
+    struct Step {
+        bool up;
+        int lane;
+        float y;
+    };
+    for (const Step& s : {Step{true, 2, 560}, Step{true, 3, 700}, Step{true, 3, 700}, Step{false, 2, 560}}) {
+        s.up ? run.up() : run.down();
+        EXPECT_EQ(game->lane(), s.lane);
+        EXPECT_EQ(game->cyclist()->getPositionY(), s.y);
+        for (eng::Sprite* tyre : game->tyres()) EXPECT_EQ(tyre->getPositionY(), s.y - 75);
+    }
+    EXPECT_EQ(run.plays("number press.mp3"), 5u);
+}
+
+TEST(Bicycle, AKnockedHurdleFallsOverAndStillCountsOncePastTheLeftEdge) {
+    PlayingBicycle run;
+    Bicycle_Playarea* game = run.game();
+    ASSERT_NE(game, nullptr);
+    eng::Sprite* hurdle = run.onCyclist(0);
+    const float laneY = hurdle->getPositionY();
+    run.wait(0.15);
+    EXPECT_EQ(run.plays("Cycle passing.mp3"), 1u);
+    EXPECT_EQ(hurdle->getZOrder(), 15);
+    run.wait(0.5);
+    EXPECT_EQ(hurdle->getRotation(), 180);
+    EXPECT_EQ(hurdle->getPositionY(), laneY - 100);
+    EXPECT_LT(hurdle->getPositionX(), 0) << "it scrolled on";
+    run.wait(0.55);
+    EXPECT_EQ(Current_Level_Score, 1) << "the knocked hurdle counts";
+    EXPECT_EQ(game->scoreLabel()->getString(), "1");
+    EXPECT_EQ(run.plays("Cycle passing.mp3"), 1u) << "knocked once";
+}
+
+TEST(Bicycle, AWatchAddsThreeSecondsEvenInTheLastSecond) {
+    PlayingBicycle run;
+    Bicycle_Playarea* game = run.game();
+    ASSERT_NE(game, nullptr);
+    run.wait(0.95);  // just after a tick
+    var_timer = 1;
+    eng::Sprite* watch = run.onCyclist(1);
+    run.wait(0.12);
+    EXPECT_EQ(var_timer, 4);
+    EXPECT_FALSE(watch->isVisible());
+    EXPECT_EQ(run.plays("time collect.mp3"), 1u);
+    run.wait(1.0);
+    EXPECT_FALSE(game->isGameOver());
+    EXPECT_EQ(var_timer, 3);
+}
+
+TEST(Bicycle, ABoostReplacesTheScrollAndASecondArrowRestartsItsFiveSeconds) {
+    PlayingBicycle run;
+    Bicycle_Playarea* game = run.game();
+    ASSERT_NE(game, nullptr);
+    run.onCyclist(2);
+    run.wait(0.12);
+    ASSERT_TRUE(game->isBoosted());
+    EXPECT_FALSE(game->isScheduled(&Bicycle_Playarea::fun_backGround_Move)) << "never both";
+    // A boosted step moves the road 220, not 420: a marker hurdle far ahead in another lane.
+    eng::Sprite* marker = game->addObjectForTest(0, 50000, 3);
+    run.wait(0.3);
+    const float before = marker->getPositionX();
+    run.wait(1.9);
+    EXPECT_NEAR(before - marker->getPositionX(), 2200, 230);
+    run.wait(1.0);  // 3.3 s into the boost
+    run.onCyclist(2);
+    run.wait(0.12);
+    run.wait(2.5);  // 5.9 s after the first arrow, 2.6 s after the second
+    EXPECT_TRUE(game->isBoosted());
+    run.wait(2.6);
+    EXPECT_FALSE(game->isBoosted());
+    EXPECT_TRUE(game->isScheduled(&Bicycle_Playarea::fun_backGround_Move));
+}
+
+TEST(Bicycle, RidingIntoAHurdleEndsTheBoost) {
+    PlayingBicycle run;
+    Bicycle_Playarea* game = run.game();
+    ASSERT_NE(game, nullptr);
+    run.onCyclist(2);
+    run.wait(0.12);
+    ASSERT_TRUE(game->isBoosted());
+    run.onCyclist(0);
+    run.wait(0.12);
+    EXPECT_FALSE(game->isBoosted());
+    EXPECT_TRUE(game->isScheduled(&Bicycle_Playarea::fun_backGround_Move));
+    run.wait(5.5);
+    EXPECT_FALSE(game->isBoosted()) << "the old boost's end changes nothing";
+}
+
+TEST(Bicycle, AtTimeUpTheSharedClockGoesBackToSixtyAndRestartClearsTheScore) {
+    PlayingBicycle run;
+    Bicycle_Playarea* game = run.game();
+    ASSERT_NE(game, nullptr);
+    var_timer = 2;
+    run.wait(2.05);
+    EXPECT_TRUE(game->isGameOver());
+    EXPECT_EQ(var_timer, 60);
+    EXPECT_EQ(game->timeLabel()->getString(), "0");
+    // The road's timers were frozen with the layer.
+    const float x = game->tiles()[0]->getPositionX();
+    run.wait(1.0);
+    EXPECT_EQ(game->tiles()[0]->getPositionX(), x);
+
+    PlayingBicycle again;
+    Current_Level_Score = 7;
+    again.harness().tap(700, 970);
+    ASSERT_TRUE(again.game()->pauseLayer()->isVisible());
+    again.tapNode(again.game()->restartButton());
+    EXPECT_EQ(Current_Level_Score, 0);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Writes tests/play/Bicycle_Playarea.txt: the bicycle runner played through its two buttons.
+
+Every hurdle that scrolls past the left edge scores, so the score follows the road's length: the
+minute alone is not quite enough, and the watches' extra seconds make the difference. The script
+is grown step by step: the runner plays the script so far (headless, 768 x 1024, seed 1, the
+fixed clock) and dumps the node tree; the cyclist is sent to the lane of the nearest watch ahead
+(or, with none in sight, the nearest arrow for a boost) with taps on the Up and Down buttons, then
+the road runs on for a moment. Once enough hurdles have passed it waits for the game-over popup
+and the coin award.
+
+    tools/play/bicycle_script.py build/release/desktop/wellbo > tests/play/Bicycle_Playarea.txt
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+TARGET = 60
+MARGIN = 3
+STEP = 0.4
+UP, DOWN = (634, 205), (160, 205)
+
+
+def lane_of(y):
+    if 299 < y < 355:
+        return 1
+    if 454 < y <= 505:
+        return 2
+    if 604 < y < 656:
+        return 3
+    return 0
+
+
+def look(wellbo, lines):
+    with tempfile.TemporaryDirectory() as tmp:
+        script = os.path.join(tmp, "s.txt")
+        trace = os.path.join(tmp, "t.jsonl")
+        with open(script, "w") as f:
+            f.write("\n".join(lines + ["dump", "quit"]) + "\n")
+        subprocess.run([wellbo, "--headless", "--surface", "768x1024", "--seed", "1", "--now",
+                        "2027-03-01 10:00:00", "--temp-data", "--open", "Bicycle_Playarea", "--shop-mode",
+                        "--script", script, "--trace", trace],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        dump = [json.loads(l) for l in open(trace) if '"ev":"dump"' in l][-1]
+    seen = {"passed": 0, "watches": [], "arrows": [], "lane": 1, "over": False}
+
+    def walk(node):
+        picture = node.get("picture") or ""
+        x, y = node["world"]
+        if picture.startswith("L10_Hurdle_") and x < 0:
+            seen["passed"] += 1
+        elif picture == "L10_Watch.png" and node["visible"] and 150 < x < 1100:
+            seen["watches"].append((x, lane_of(y)))
+        elif picture == "L10_aRROW.png" and node["visible"] and 150 < x < 1100:
+            seen["arrows"].append((x, lane_of(y)))
+        elif picture == "char_ani_1.png":
+            seen["lane"] = round((y - 420) / 140) + 1
+        elif picture == "GameOver_Score.png" and node["visible"]:
+            seen["over"] = True
+        for child in node.get("children", []):
+            walk(child)
+
+    walk(dump["nodes"][0])
+    return seen
+
+
+def main():
+    wellbo = sys.argv[1] if len(sys.argv) > 1 else "build/release/desktop/wellbo"
+    lines = [
+        "# Bicycle_Playarea: run with --open Bicycle_Playarea --shop-mode; reaches the target 60 before the clock ends.",
+        "# Written by tools/play/bicycle_script.py: the cyclist rides in the lane of the next watch (or arrow).",
+        "wait 0.5",
+        "# the hint card",
+        "tap 384 512",
+        "# the 3-2-1-Go countdown",
+        "wait 4.3",
+    ]
+    while True:
+        seen = look(wellbo, lines)
+        if seen["over"]:
+            if seen["passed"] < TARGET:
+                sys.exit(f"the clock ran out with {seen['passed']} hurdles passed")
+            break
+        if seen["passed"] >= TARGET + MARGIN:
+            lines.append("# enough hurdles have passed: ride on until the clock runs out")
+            lines.append("wait 1.0")
+            continue
+        goals = sorted(seen["watches"]) or sorted(seen["arrows"])
+        goals = [g for g in goals if g[1]]
+        if goals:
+            lane = goals[0][1]
+            while seen["lane"] != lane:
+                button = UP if lane > seen["lane"] else DOWN
+                lines += [f"tap {button[0]} {button[1]}", "wait 0.05"]
+                seen["lane"] += 1 if lane > seen["lane"] else -1
+        lines.append(f"wait {STEP}")
+    lines += ["# the +50 flies to the coin panel and is paid", "wait 4"]
+    print("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()
