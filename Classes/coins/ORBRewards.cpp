@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Label.h"
+#include "engine/render/OutlinedLabel.h"
 #include "engine/render/ShrinkToFit.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/ParticleSystem.h"
@@ -154,8 +155,10 @@ void ORBRewards::addTitle() {
         title->setPosition(400, 751);
         title_ = title;
     } else {
-        eng::Label* title = eng::Label::create(texts.title, "Babycakes", 50);
-        title->setColor(kRed);
+        // Red letters with the white outline and grey shadow the English bitmap font draws.
+        eng::OutlineStyle style;
+        style.fill = kRed;
+        eng::OutlinedLabel* title = eng::OutlinedLabel::create(texts.title, "Babycakes", 50, style);
         eng::shrinkToFit(title, kTitleBox);
         title->setPosition(415, 751);
         title_ = title;

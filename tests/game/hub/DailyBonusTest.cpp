@@ -18,6 +18,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/SettingsStore.h"
 
+#include "engine/render/OutlinedLabel.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -214,6 +216,10 @@ TEST(DailyBonus, EveryLanguagesTextsStayInsideThePanel) {
         ORBRewards* popup = popupOn(game);
         ASSERT_NE(popup, nullptr);
         const eng::Rect title = popup->titleLabel()->boundingBox();
+        // The bitmap font draws the English title's outline; the others get one drawn.
+        if (language != 10) {
+            EXPECT_NE(dynamic_cast<eng::OutlinedLabel*>(popup->titleLabel()), nullptr);
+        }
         EXPECT_GE(title.minX(), 140.0f);
         EXPECT_LE(title.maxX(), 690.0f);
         // The English line is a bitmap label laid out in a 1000-point box with room for
