@@ -3,7 +3,7 @@
 
 #include "app/GameApp.h"
 #include "frame/OrbMultiLanguageString.h"
-#include "frame/RecordingJavaBridge.h"
+#include "testing/RecordingJavaBridge.h"
 
 #include "engine/core/Director.h"
 #include "engine/platform/Platform.h"

@@ -11,13 +11,14 @@ include $(CLEAR_VARS)
 
 LOCAL_MODULE := wellbo
 
-# Every .cpp of the game and of the engine (the engine's test harness excluded), and this
-# folder's JNI glue. engine/render brings the OpenGL ES 2 backend (engine/render/gles2) the
-# library draws with; its EGL offscreen context (gles2/egl) is for the desktop tests only.
-# The sound goes through the app's Java class com.quillet.frondel.lib.GameSound (JNI calls in
-# JniSound.cpp, driven by engine/audio/PlatformAudioPlayer): nothing to link for it; SDL2_mixer
-# stays for the desktop player's code.
-wellbo_find_cpp = $(shell find $(1) -name '*.cpp' -not -path '*/gles2/egl/*' 2>/dev/null)
+# Every .cpp of the game and of the engine (the engine's test harness and the game's test
+# doubles in Classes/testing excluded), and this folder's JNI glue. engine/render brings the
+# OpenGL ES 2 backend (engine/render/gles2) the library draws with; its EGL offscreen context
+# (gles2/egl) is for the desktop tests only. The sound goes through the app's Java class
+# com.quillet.frondel.lib.GameSound (JNI calls in JniSound.cpp, driven by
+# engine/audio/PlatformAudioPlayer): nothing to link for it; SDL2_mixer stays for the desktop
+# player's code.
+wellbo_find_cpp = $(shell find $(1) -name '*.cpp' -not -path '*/gles2/egl/*' -not -path '*/testing/*' 2>/dev/null)
 WELLBO_SOURCES := \
     $(call wellbo_find_cpp,$(WELLBO_ROOT)/Classes) \
     $(call wellbo_find_cpp,$(WELLBO_ROOT)/engine/core) \

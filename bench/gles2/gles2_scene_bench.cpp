@@ -10,7 +10,7 @@
 // The game's update between frames is not timed.
 
 #include "app/GameApp.h"
-#include "frame/RecordingJavaBridge.h"
+#include "testing/RecordingJavaBridge.h"
 #include "frame/SettingsKeys.h"
 #include "treatments/BrainView.h"
 

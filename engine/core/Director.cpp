@@ -9,7 +9,7 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -145,7 +145,7 @@ public:
     void unschedule(const SchedulerKey& key);
     bool isScheduled(const SchedulerKey& key) const;
 
-    // Member-handler conveniences: node->schedule(&HelloWorld::isPlayTitleSound, 2.0f).
+    // Member-handler conveniences: node->schedule(&MyLayer::tick, 2.0f).
     template <class T>
     void schedule(void (T::*handler)(float), float interval = 0.0f, unsigned repeat = kRepeatForever,
                   float delay = 0.0f) {
@@ -180,7 +180,7 @@ public:
     // Draws this node's own picture; `toWorld` is its node-to-world transform.
     virtual void draw(Renderer& renderer, const AffineTransform& toWorld);
 
-    // Class name for traces and dumps ("Sprite", "HelloWorld"), from RTTI.
+    // Class name for traces and dumps ("Sprite", "MyLayer"), from RTTI.
     std::string className() const;
     // Picture name for dumps (a sprite's file), or empty.
     virtual std::string pictureName() const { return {}; }

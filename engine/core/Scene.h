@@ -13,7 +13,7 @@ public:
 
     // The first child that is a Layer (the screen's own class), or nullptr.
     Node* mainLayer() const;
-    // Class name of the main layer ("HelloWorld"), for traces; "Scene" when there is none.
+    // Class name of the main layer ("MyLayer"), for traces; "Scene" when there is none.
     std::string mainLayerName() const;
 
 protected:

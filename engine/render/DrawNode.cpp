@@ -1,6 +1,6 @@
 #include "engine/render/DrawNode.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // The settings of a particle effect, as read from the common particle property-list format.
 
 #include "engine/core/Geometry.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 #include <string>
 

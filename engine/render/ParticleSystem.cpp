@@ -3,7 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/EmbeddedImage.h"
 #include "engine/render/ParticleConfig.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/services/Plist.h"
 

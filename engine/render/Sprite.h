@@ -3,7 +3,7 @@
 // multiplies the picture. A missing picture gives an empty sprite (size 0) and one log line.
 
 #include "engine/core/Node.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 #include <string>
 

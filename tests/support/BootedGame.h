@@ -3,7 +3,7 @@
 // earlier run left, then GameApp start) on the engine's headless harness, as a fresh process
 // would see it, and puts everything back when it goes away. Shared by the game's test areas.
 
-#include "frame/RecordingJavaBridge.h"
+#include "testing/RecordingJavaBridge.h"
 
 #include "engine/testing/Harness.h"
 

@@ -7,7 +7,7 @@
 // go out as one indexed draw call, lines as one line call. A batch is sent when the texture,
 // the blend or the primitive changes, when it is full, and at the end of the frame.
 
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 #include "engine/render/gles2/Gles2Program.h"
 #include "engine/render/gles2/Gles2TextureStore.h"
 

@@ -6,7 +6,7 @@
 // with geometry batching on (hardware backends, where one big triangle call is cheaper than
 // many copies) every quad joins the batch.
 
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 #include "engine/render/sdl/QuadPlacement.h"
 #include "engine/render/sdl/SdlCallLog.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "frame/RecordingJavaBridge.h"
+#include "testing/RecordingJavaBridge.h"
 
 #include <algorithm>
 

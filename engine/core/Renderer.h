@@ -1,5 +1,6 @@
 #pragma once
-// What the node tree draws through. Backends: the SDL window, the headless surface, and
+// What the node tree draws through (nodes and the director know only this interface; the
+// backends live in render/). Backends: the SDL window, the headless surface, and
 // recording/counting stand-ins for tests. Coordinates passed in are window design points
 // (origin lower left); the backend maps them to its pixels.
 
