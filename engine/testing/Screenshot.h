@@ -6,7 +6,20 @@
 
 namespace eng {
 
+// What a picture shows, from a grid of samples: enough to tell a drawn screen from a blank,
+// cleared or single-colour one.
+struct ScreenshotStats {
+    int width = 0;
+    int height = 0;
+    int colours = 0;             // distinct colours at 4 bits per channel
+    double lumaSpread = 0.0;     // standard deviation of the luminance, 0..255
+    double dominantShare = 1.0;  // share of the samples in the commonest colour
+    // A screen with content: several colours, some contrast, no colour covering nearly all.
+    bool looksDrawn() const { return colours >= 8 && lumaSpread >= 10.0 && dominantShare < 0.9; }
+};
+
 // Draws the running scene once and writes it to `pngPath`; false (and a log line) on failure.
-bool takeScreenshot(const std::string& pngPath);
+// With `stats`, also measures the picture drawn.
+bool takeScreenshot(const std::string& pngPath, ScreenshotStats* stats = nullptr);
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // Pictures of the title, the hub in each area, the bonus popup in three languages and the
 // language chooser, written under screenshots/hub/ in the test's working folder for a look
-// by eye. Each test checks that its picture was written.
+// by eye. Each test checks that its picture was written and shows a drawn screen, and that the
+// buttons a child needs there are on the window.
 
 #include "HubTestSupport.h"
 
@@ -8,6 +9,10 @@
 #include "hub/HelloWorld.h"
 #include "hub/LevelScreen.h"
 
+#include "hub/Doctor.h"
+
+#include "engine/core/Director.h"
+#include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/testing/Screenshot.h"
@@ -18,21 +23,40 @@
 
 namespace {
 
-bool written(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && info.st_size > 1000;
-}
-
 void shoot(const std::string& name) {
     const std::string path = screenshotPath(name);
-    ASSERT_TRUE(eng::takeScreenshot(path)) << path;
-    EXPECT_TRUE(written(path)) << path;
+    eng::ScreenshotStats stats;
+    ASSERT_TRUE(eng::takeScreenshot(path, &stats)) << path;
+    struct stat info {};
+    EXPECT_TRUE(stat(path.c_str(), &info) == 0 && info.st_size > 1000) << path;
+    // A drawn screen, not a blank, cleared or one-colour picture.
+    EXPECT_TRUE(stats.looksDrawn()) << path << ": " << stats.colours << " colours, spread " << stats.lumaSpread
+                                    << ", commonest " << stats.dominantShare;
+}
+
+// The node's box, as it shows on the window, lies inside the window (give or take the few
+// points of soft shadow the button pictures carry round their edge).
+void expectOnScreen(const eng::Node* node, const char* what) {
+    constexpr float kSlack = 4.0f;
+    ASSERT_NE(node, nullptr) << what;
+    const eng::Rect box = node->boundingBox();
+    const eng::Node* parent = node->getParent();
+    const eng::Vec2 low = parent ? parent->convertToWorldSpace({box.minX(), box.minY()}) : box.origin;
+    const eng::Vec2 high = parent ? parent->convertToWorldSpace({box.maxX(), box.maxY()}) : eng::Vec2(box.maxX(), box.maxY());
+    const eng::Size win = eng::Director::instance().getWinSize();
+    EXPECT_GE(low.x, -kSlack) << what;
+    EXPECT_GE(low.y, -kSlack) << what;
+    EXPECT_LE(high.x, win.width + kSlack) << what;
+    EXPECT_LE(high.y, win.height + kSlack) << what;
 }
 
 TEST(Screenshots, TitleAfterItsAnimations) {
     HubGame game;
     game.wait(3.0);
     shoot("title");
+    expectOnScreen(game.title()->playButton(), "play");
+    expectOnScreen(game.title()->languageButton(), "language");
+    expectOnScreen(game.title()->miniGamesButton(), "mini-games");
 }
 
 TEST(Screenshots, HubInEachArea) {
@@ -44,6 +68,7 @@ TEST(Screenshots, HubInEachArea) {
     for (int n : {1, 6, 11, 16, 17})
         eng::SettingsStore::instance().setBool(keyWithNumber(keys::isViewDone, n), true);
     shoot("hub-start");
+    expectOnScreen(game.hub()->doctor().sprite(), "doctor");
     for (int area : {1, 2, 3, 4, 0}) {
         game.walkDoctor();
         shoot("hub-area-" + std::to_string(area));

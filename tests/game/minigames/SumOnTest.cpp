@@ -189,7 +189,9 @@ TEST(SumOn, ClearingTheLastBoxBuildsAFreshStackOnlyWithMoreThanASecondLeft) {
         ASSERT_TRUE(run.present().empty());
         run.wait(1.2);
         EXPECT_EQ(run.game() != game, c.fresh) << c.timeLeft;
-        if (!c.fresh) EXPECT_TRUE(game->isGameOver()) << "the clock ends the game";
+        if (!c.fresh) {
+            EXPECT_TRUE(game->isGameOver()) << "the clock ends the game";
+        }
     }
 }
 

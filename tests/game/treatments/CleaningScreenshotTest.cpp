@@ -33,9 +33,13 @@ void shoot(const std::string& scene, const Surface& surface, const std::string& 
     mkdir("screenshots", 0755);
     mkdir("screenshots/cleaning", 0755);
     const std::string path = "screenshots/cleaning/" + scene + "_" + surface.name + "_" + stage + ".png";
-    ASSERT_TRUE(eng::takeScreenshot(path));
+    eng::ScreenshotStats stats;
+    ASSERT_TRUE(eng::takeScreenshot(path, &stats)) << path;
     struct stat info {};
     EXPECT_TRUE(stat(path.c_str(), &info) == 0 && info.st_size > 1000) << path;
+    // A drawn screen, not a blank, cleared or one-colour picture.
+    EXPECT_TRUE(stats.looksDrawn()) << path << ": " << stats.colours << " colours, spread " << stats.lumaSpread
+                                    << ", commonest " << stats.dominantShare;
 }
 
 // The globals start-up sets for this surface on a phone build.

@@ -34,9 +34,13 @@ void shoot(const std::string& name) {
     mkdir("screenshots", 0755);
     mkdir("screenshots/germs", 0755);
     const std::string path = "screenshots/germs/" + name + ".png";
-    ASSERT_TRUE(eng::takeScreenshot(path));
+    eng::ScreenshotStats stats;
+    ASSERT_TRUE(eng::takeScreenshot(path, &stats)) << path;
     struct stat info {};
     EXPECT_TRUE(stat(path.c_str(), &info) == 0 && info.st_size > 1000) << path;
+    // A drawn screen, not a blank, cleared or one-colour picture.
+    EXPECT_TRUE(stats.looksDrawn()) << path << ": " << stats.colours << " colours, spread " << stats.lumaSpread
+                                    << ", commonest " << stats.dominantShare;
 }
 
 // Builds scene P on each surface, plays `half` of it, then the rest, and takes the pictures.

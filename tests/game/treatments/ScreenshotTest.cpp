@@ -26,15 +26,15 @@ std::string shotPath(const std::string& name) {
     return "screenshots/puzzles/" + name + ".png";
 }
 
-bool fileHasBytes(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && info.st_size > 1000;
-}
-
 void shoot(const std::string& name) {
     const std::string path = shotPath(name);
-    ASSERT_TRUE(eng::takeScreenshot(path));
-    EXPECT_TRUE(fileHasBytes(path)) << path;
+    eng::ScreenshotStats stats;
+    ASSERT_TRUE(eng::takeScreenshot(path, &stats)) << path;
+    struct stat info {};
+    EXPECT_TRUE(stat(path.c_str(), &info) == 0 && info.st_size > 1000) << path;
+    // A drawn screen, not a blank, cleared or one-colour picture.
+    EXPECT_TRUE(stats.looksDrawn()) << path << ": " << stats.colours << " colours, spread " << stats.lumaSpread
+                                    << ", commonest " << stats.dominantShare;
 }
 
 template <class P>
