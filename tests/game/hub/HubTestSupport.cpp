@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 #include <unistd.h>
 
 KeptStore::KeptStore() {
@@ -16,8 +15,3 @@ KeptStore::~KeptStore() {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::remove((path_ + suffix).c_str());
 }
 
-std::string screenshotPath(const std::string& name) {
-    mkdir("screenshots", 0755);
-    mkdir("screenshots/hub", 0755);
-    return "screenshots/hub/" + name + ".png";
-}

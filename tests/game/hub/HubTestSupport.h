@@ -1,6 +1,6 @@
 #pragma once
 // The hub tests' helpers: the game booted and played into the hub (shared with the treatment
-// tests), a settings file that outlives a boot, and where the screenshots go.
+// tests) and a settings file that outlives a boot.
 
 #include "support/HubGame.h"
 
@@ -17,5 +17,3 @@ private:
     std::string path_;
 };
 
-// Where the screenshots of these tests go (under the test's working folder).
-std::string screenshotPath(const std::string& name);

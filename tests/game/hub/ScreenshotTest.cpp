@@ -15,23 +15,17 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
-#include "engine/testing/Screenshot.h"
+
+#include "support/ScreenshotCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 namespace {
 
 void shoot(const std::string& name) {
-    const std::string path = screenshotPath(name);
-    eng::ScreenshotStats stats;
-    ASSERT_TRUE(eng::takeScreenshot(path, &stats)) << path;
-    struct stat info {};
-    EXPECT_TRUE(stat(path.c_str(), &info) == 0 && info.st_size > 1000) << path;
-    // A drawn screen, not a blank, cleared or one-colour picture.
-    EXPECT_TRUE(stats.looksDrawn()) << path << ": " << stats.colours << " colours, spread " << stats.lumaSpread
-                                    << ", commonest " << stats.dominantShare;
+    const std::string path = screenshotIn("hub", name);
+    shootDrawnScreen(path);
 }
 
 // The node's box, as it shows on the window, lies inside the window (give or take the few

@@ -13,11 +13,11 @@
 #include "frame/GameGlobals.h"
 
 #include "engine/render/Sprite.h"
-#include "engine/testing/Screenshot.h"
+
+#include "support/ScreenshotCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <string>
 
@@ -30,16 +30,8 @@ struct Surface {
 const Surface kSurfaces[] = {{"768x1024", {768, 1024}}, {"1080x1920", {1080, 1920}}, {"1536x2048", {1536, 2048}}};
 
 void shoot(const std::string& scene, const Surface& surface, const std::string& stage) {
-    mkdir("screenshots", 0755);
-    mkdir("screenshots/cleaning", 0755);
-    const std::string path = "screenshots/cleaning/" + scene + "_" + surface.name + "_" + stage + ".png";
-    eng::ScreenshotStats stats;
-    ASSERT_TRUE(eng::takeScreenshot(path, &stats)) << path;
-    struct stat info {};
-    EXPECT_TRUE(stat(path.c_str(), &info) == 0 && info.st_size > 1000) << path;
-    // A drawn screen, not a blank, cleared or one-colour picture.
-    EXPECT_TRUE(stats.looksDrawn()) << path << ": " << stats.colours << " colours, spread " << stats.lumaSpread
-                                    << ", commonest " << stats.dominantShare;
+    const std::string path = screenshotIn("cleaning", scene + "_" + surface.name + "_" + stage);
+    shootDrawnScreen(path);
 }
 
 // The globals start-up sets for this surface on a phone build.

@@ -12,11 +12,11 @@
 
 #include "frame/GameGlobals.h"
 
-#include "engine/testing/Screenshot.h"
+
+#include "support/ScreenshotCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <string>
 
@@ -31,16 +31,8 @@ const Surface kSurfaces[] = {
     {"768x1024", {768, 1024}, false}, {"1080x1920", {1080, 1920}, true}, {"1536x2048", {1536, 2048}, false}};
 
 void shoot(const std::string& name) {
-    mkdir("screenshots", 0755);
-    mkdir("screenshots/germs", 0755);
-    const std::string path = "screenshots/germs/" + name + ".png";
-    eng::ScreenshotStats stats;
-    ASSERT_TRUE(eng::takeScreenshot(path, &stats)) << path;
-    struct stat info {};
-    EXPECT_TRUE(stat(path.c_str(), &info) == 0 && info.st_size > 1000) << path;
-    // A drawn screen, not a blank, cleared or one-colour picture.
-    EXPECT_TRUE(stats.looksDrawn()) << path << ": " << stats.colours << " colours, spread " << stats.lumaSpread
-                                    << ", commonest " << stats.dominantShare;
+    const std::string path = screenshotIn("germs", name);
+    shootDrawnScreen(path);
 }
 
 // Builds scene P on each surface, plays `half` of it, then the rest, and takes the pictures.

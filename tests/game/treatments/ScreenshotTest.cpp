@@ -10,31 +10,19 @@
 
 #include "frame/GameGlobals.h"
 
-#include "engine/testing/Screenshot.h"
+
+#include "support/ScreenshotCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <string>
 
 namespace {
 
-std::string shotPath(const std::string& name) {
-    mkdir("screenshots", 0755);
-    mkdir("screenshots/puzzles", 0755);
-    return "screenshots/puzzles/" + name + ".png";
-}
-
 void shoot(const std::string& name) {
-    const std::string path = shotPath(name);
-    eng::ScreenshotStats stats;
-    ASSERT_TRUE(eng::takeScreenshot(path, &stats)) << path;
-    struct stat info {};
-    EXPECT_TRUE(stat(path.c_str(), &info) == 0 && info.st_size > 1000) << path;
-    // A drawn screen, not a blank, cleared or one-colour picture.
-    EXPECT_TRUE(stats.looksDrawn()) << path << ": " << stats.colours << " colours, spread " << stats.lumaSpread
-                                    << ", commonest " << stats.dominantShare;
+    const std::string path = screenshotIn("puzzles", name);
+    shootDrawnScreen(path);
 }
 
 template <class P>
