@@ -1,11 +1,14 @@
 #pragma once
-// Plays a runner script (tests/play) through the harness: wait, tap, down, move, up, drag and
-// tilt lines, each taking the frames the runner gives it (down, move, up and tilt one each, as
-// the harness's own calls do; tap two; drag one per move). Comments and blank lines are skipped.
+// Plays a runner script (tests/play) through the harness. The script is read by the runner's own
+// parser; each command takes the frames the runner gives it (down, move, up, back and tilt one
+// each, as the harness's own calls do; tap two; drag one per move; shot and dump none).
+// Commands that need the runner itself (zoom, background, foreground, quit) are refused.
 
 #include "engine/testing/Harness.h"
 
 #include <string>
+
+struct ScriptCommand;
 
 class PlayScript {
 public:
@@ -13,15 +16,17 @@ public:
     explicit PlayScript(eng::Harness& harness, int framesAlreadyRun = 0)
         : h_(harness), framesToSkip_(framesAlreadyRun) {}
 
-    // False (with the file and line) when the file is missing or a line is not understood.
+    // False (with the file and the reason) when the script cannot be read or played here.
     bool play(const std::string& path, std::string& error);
 
     // tests/play/<name>.txt in the source tree.
     static std::string pathOf(const std::string& name);
 
 private:
-    bool playLine(const std::string& line);
+    bool playCommand(const ScriptCommand& command);
+    int frames(double seconds) const;
 
     eng::Harness& h_;
     int framesToSkip_;
+    int finger_ = 0;
 };
