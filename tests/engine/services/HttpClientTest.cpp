@@ -2,7 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Ref.h"
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 

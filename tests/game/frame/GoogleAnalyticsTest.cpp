@@ -1,7 +1,7 @@
 // Screen-view hits: the query, the trace, and real requests to a local server.
 
 #include "FrameTestSupport.h"
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include "frame/GoogleAnalytics.h"
 #include "frame/UrlQuery.h"
@@ -21,6 +21,8 @@
 #include <thread>
 
 namespace {
+
+using eng::test::LocalHttpServer;
 
 const char* const kSettings[] = {"WELLBO_GA_ENDPOINT", "WELLBO_GA_APP_NAME", "WELLBO_GA_PROPERTY_ID",
                                  "WELLBO_GA_APP_ID", "WELLBO_GA_APP_VERSION"};
@@ -119,9 +121,9 @@ TEST_F(Hits, NoEndpointLogsNotSentAndSendsNothing) {
 // Standard output belongs to the host (the desktop runner prints its state dump there): the
 // answer's dump goes to the log, which also feeds the trace.
 TEST_F(Hits, WithoutASinkTheDumpIsALogLineAndStandardOutputStaysEmpty) {
-    LocalHttpServer server(200);
+    LocalHttpServer server(LocalHttpServer::fixedAnswer(200));
     ASSERT_TRUE(server.listening());
-    setenv("WELLBO_GA_ENDPOINT", server.endpoint().c_str(), 1);
+    setenv("WELLBO_GA_ENDPOINT", server.url("/collect").c_str(), 1);
     GoogleAnalytics::setDumpSink(nullptr);
     TraceCapture trace;
     std::fflush(stdout);
@@ -146,9 +148,9 @@ TEST_F(Hits, WithoutASinkTheDumpIsALogLineAndStandardOutputStaysEmpty) {
 }
 
 TEST_F(Hits, LocalServerReceivesTheExactQuery_TwoBuildsTwoIdenticalHits) {
-    LocalHttpServer server(200);
+    LocalHttpServer server(LocalHttpServer::fixedAnswer(200));
     ASSERT_TRUE(server.listening());
-    setenv("WELLBO_GA_ENDPOINT", server.endpoint().c_str(), 1);
+    setenv("WELLBO_GA_ENDPOINT", server.url("/collect").c_str(), 1);
     TraceCapture trace;
     sendFromScreen("HelloWorld");
     stepUntilAnswered();
@@ -166,13 +168,13 @@ TEST_F(Hits, LocalServerReceivesTheExactQuery_TwoBuildsTwoIdenticalHits) {
     EXPECT_EQ(dumps_, (std::vector<std::string>{"Http Test, dump data: ok\n", "Http Test, dump data: ok\n"}));
     const auto hits = trace.linesContaining("\"ev\":\"hit\"");
     ASSERT_EQ(hits.size(), 2u);
-    EXPECT_NE(hits[0].find(server.endpoint() + "?" + kQueryHello), std::string::npos);
+    EXPECT_NE(hits[0].find(server.url("/collect") + "?" + kQueryHello), std::string::npos);
 }
 
 TEST_F(Hits, BlankScreenNameReachesTheServerEncoded) {
-    LocalHttpServer server(200);
+    LocalHttpServer server(LocalHttpServer::fixedAnswer(200));
     ASSERT_TRUE(server.listening());
-    setenv("WELLBO_GA_ENDPOINT", server.endpoint().c_str(), 1);
+    setenv("WELLBO_GA_ENDPOINT", server.url("/collect").c_str(), 1);
     sendFromScreen("Mini Game");
     stepUntilAnswered();
     ASSERT_EQ(server.targets().size(), 1u);
@@ -181,9 +183,9 @@ TEST_F(Hits, BlankScreenNameReachesTheServerEncoded) {
 }
 
 TEST_F(Hits, NotFoundLogsTheStatusLinesWithoutSuccess) {
-    LocalHttpServer server(404, LocalHttpServer::Mode::Answer, "missing");
+    LocalHttpServer server(LocalHttpServer::fixedAnswer(404, "missing"));
     ASSERT_TRUE(server.listening());
-    setenv("WELLBO_GA_ENDPOINT", server.endpoint().c_str(), 1);
+    setenv("WELLBO_GA_ENDPOINT", server.url("/collect").c_str(), 1);
     sendFromScreen("LevelScreen");
     stepUntilAnswered();
     EXPECT_TRUE(game_->logged("POST test1 completed"));
@@ -193,11 +195,7 @@ TEST_F(Hits, NotFoundLogsTheStatusLinesWithoutSuccess) {
 }
 
 TEST_F(Hits, RefusedConnectionLogsTheFailure) {
-    int port = 0;
-    {
-        LocalHttpServer closed;  // take a free port, then let it go
-        port = closed.port();
-    }
+    const int port = LocalHttpServer::unusedPort();
     setenv("WELLBO_GA_ENDPOINT", ("http://127.0.0.1:" + std::to_string(port) + "/collect").c_str(), 1);
     sendFromScreen("HelloWorld");
     stepUntilAnswered();
@@ -208,9 +206,9 @@ TEST_F(Hits, RefusedConnectionLogsTheFailure) {
 }
 
 TEST_F(Hits, ServerThatNeverAnswersDoesNotHoldUpTheFrames) {
-    LocalHttpServer server(200, LocalHttpServer::Mode::NeverAnswer);
+    LocalHttpServer server(LocalHttpServer::neverAnswer());
     ASSERT_TRUE(server.listening());
-    setenv("WELLBO_GA_ENDPOINT", server.endpoint().c_str(), 1);
+    setenv("WELLBO_GA_ENDPOINT", server.url("/collect").c_str(), 1);
     GoogleAnalytics* hits = sendFromScreen("HelloWorld");
     const unsigned long before = eng::Director::instance().frameCount();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);

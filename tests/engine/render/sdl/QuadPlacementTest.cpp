@@ -1,6 +1,6 @@
 // Which SDL call draws a quad, and that every path draws the same picture.
 
-#include "RenderTestSupport.h"
+#include "../RenderTestSupport.h"
 
 #include "engine/core/Node.h"
 #include "engine/render/Sprite.h"

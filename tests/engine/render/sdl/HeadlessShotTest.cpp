@@ -1,7 +1,7 @@
 // The headless backend draws only when a picture is asked for, and screenshots of the running
 // scene come out as PNG files with what the scene shows.
 
-#include "RenderTestSupport.h"
+#include "../RenderTestSupport.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"

@@ -29,11 +29,14 @@ int listenOnLoopback(int& port) {
     return fd;
 }
 
-// Reads until the blank line that ends the request head (or the peer goes away).
+// Reads until the blank line that ends the request head, the peer goes away, the head grows
+// past 64 KiB or the peer stays quiet for 2 s (so a stalled client cannot hold up the server).
 std::string readHead(int connection) {
     std::string head;
-    char buffer[1024];
-    while (head.find("\r\n\r\n") == std::string::npos) {
+    char buffer[4096];
+    while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {
+        pollfd readable{connection, POLLIN, 0};
+        if (::poll(&readable, 1, 2000) <= 0) break;
         ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
         if (got <= 0) break;
         head.append(buffer, static_cast<size_t>(got));
@@ -51,6 +54,14 @@ void sendAll(int connection, const std::string& text) {
 }
 
 }  // namespace
+
+LocalHttpServer::Reply LocalHttpServer::fixedAnswer(int status, std::string body) {
+    return [status, body = std::move(body)](const std::string&) { return answer(status, body); };
+}
+
+LocalHttpServer::Reply LocalHttpServer::neverAnswer() {
+    return [](const std::string&) { return std::string(); };
+}
 
 LocalHttpServer::LocalHttpServer(Reply reply) : reply_(std::move(reply)) {
     listener_ = listenOnLoopback(port_);
@@ -79,6 +90,17 @@ std::string LocalHttpServer::url(const std::string& path) const {
 std::vector<std::string> LocalHttpServer::requestLines() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return lines_;
+}
+
+std::vector<std::string> LocalHttpServer::targets() const {
+    std::vector<std::string> found;
+    for (const std::string& line : requestLines()) {
+        // "GET <target> HTTP/1.1"
+        const size_t start = line.find(' ');
+        const size_t end = start == std::string::npos ? start : line.find(' ', start + 1);
+        if (end != std::string::npos) found.push_back(line.substr(start + 1, end - start - 1));
+    }
+    return found;
 }
 
 std::string LocalHttpServer::answer(int status, const std::string& body,

@@ -1,6 +1,6 @@
 // Big and off-screen triangles are made safe for SDL's software rasteriser without changing
 // what is covered.
-#include "RenderTestSupport.h"
+#include "../RenderTestSupport.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/render/sdl/SoftwareTriangles.h"

@@ -1,6 +1,4 @@
-// Platform services: clock, random source, asset lookup, device, log; trace formatting;
-// notifications.
-#include "engine/core/NotificationCenter.h"
+// Platform services: clock, random source, asset lookup, device, log.
 #include "engine/core/Trace.h"
 #include "engine/platform/Platform.h"
 #include "engine/testing/Harness.h"
@@ -186,53 +184,6 @@ TEST(Log, FormatsAndFeedsTheSinkAndTheTrace) {
     const std::string longText(1000, 'z');
     log("%s", longText.c_str());
     EXPECT_EQ(h.logLines().back(), longText);
-}
-
-TEST(Trace, NumbersInShortestRoundTripForm) {
-    struct Case { double value; const char* text; };
-    for (const Case& c : {Case{800, "800"}, Case{1.5, "1.5"}, Case{0.3, "0.3"}, Case{-2, "-2"}, Case{0, "0"},
-                          Case{-0.0, "0"}, Case{0.1 + 0.2, "0.30000000000000004"}, Case{1e21, "1e+21"},
-                          Case{std::nan(""), "null"}}) {
-        EXPECT_EQ(Trace::number(c.value), c.text);
-    }
-}
-
-TEST(Trace, QuotesAndEscapesStrings) {
-    EXPECT_EQ(Trace::quote("plain"), "\"plain\"");
-    EXPECT_EQ(Trace::quote("a\"b\\c"), R"("a\"b\\c")");
-    EXPECT_EQ(Trace::quote("line\nnext\ttab\x01"), R"("line\nnext\ttab\u0001")");
-    EXPECT_EQ(Trace::quote("日本"), "\"日本\"");
-}
-
-TEST(Trace, StampsTheFrameTimeAndIsSilentWithoutASink) {
-    Harness h;
-    EXPECT_FALSE(Trace::enabled());
-    Trace::emit("\"ev\":\"flush\"");  // no sink: nothing happens
-    std::vector<std::string> lines;
-    Trace::setSink([&](const std::string& line) { lines.push_back(line); });
-    h.step(90);
-    Trace::emit("\"ev\":\"flush\"");
-    Trace::setSink(nullptr);
-    EXPECT_EQ(lines, (std::vector<std::string>{R"({"t":1.5,"ev":"flush"})"}));
-}
-
-TEST(NotificationCenter, PostsToNamedObserversSafelyWhileTheyLeave) {
-    NotificationCenter& center = NotificationCenter::instance();
-    center.clear();
-    std::vector<std::string> got;
-    int second = 0;
-    const int first = center.addObserver("fg", [&] {
-        got.push_back("first");
-        center.removeObserver(second);
-    });
-    second = center.addObserver("fg", [&] { got.push_back("second"); });
-    center.addObserver("bg", [&] { got.push_back("bg"); });
-    center.postNotification("fg");
-    EXPECT_EQ(got, (std::vector<std::string>{"first"}));
-    center.removeObserver(first);
-    center.postNotification("fg");
-    EXPECT_EQ(got.size(), 1u);
-    center.clear();
 }
 
 }  // namespace

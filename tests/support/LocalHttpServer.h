@@ -1,7 +1,8 @@
 #pragma once
-// A tiny HTTP server on 127.0.0.1 for the client's tests. Each accepted connection's request
-// head is read and handed to the reply function; an empty reply keeps the connection open and
-// silent until the server stops (a peer that never answers).
+// A tiny HTTP server on 127.0.0.1 (a free port) for the tests of the HTTP client and of the
+// screen-view hits. Each accepted connection's request head is read and handed to the reply
+// function; an empty reply keeps the connection open and silent until the server stops (a peer
+// that never answers). Every request line is recorded.
 
 #include <atomic>
 #include <functional>
@@ -17,14 +18,23 @@ public:
     // Gets the request line ("GET /path HTTP/1.1"); returns the raw answer or "" for silence.
     using Reply = std::function<std::string(const std::string& requestLine)>;
 
-    explicit LocalHttpServer(Reply reply);
-    ~LocalHttpServer();  // stop()
+    // Answers every request with the same status and body.
+    static Reply fixedAnswer(int status, std::string body = "ok");
+    // Never answers: every connection stays open and silent until the server stops.
+    static Reply neverAnswer();
+
+    explicit LocalHttpServer(Reply reply);  // throws when it cannot listen
+    ~LocalHttpServer();                     // stop()
     void stop();
 
+    bool listening() const { return listener_ >= 0; }
     int port() const { return port_; }
-    std::string url(const std::string& path) const;
+    std::string url(const std::string& path) const;  // "http://127.0.0.1:<port><path>"
     int requestCount() const { return requests_.load(); }
+    // Request lines seen so far, in order.
     std::vector<std::string> requestLines() const;
+    // The targets of those lines ("/collect?v=1&..."), in order.
+    std::vector<std::string> targets() const;
 
     // A whole answer with the given status, extra header lines and body.
     static std::string answer(int status, const std::string& body,

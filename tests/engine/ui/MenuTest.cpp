@@ -1,6 +1,6 @@
 // Menus: claiming touches on enabled visible items, swallowing, topmost first, firing on
 // release inside only.
-#include "CoreTestSupport.h"
+#include "../core/CoreTestSupport.h"
 
 #include "engine/core/Director.h"
 #include "engine/testing/Harness.h"
