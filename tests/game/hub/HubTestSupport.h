@@ -3,17 +3,4 @@
 // tests) and a settings file that outlives a boot.
 
 #include "support/HubGame.h"
-
-#include <string>
-
-// A settings file that outlives one boot (a restart of the game), removed at the end.
-class KeptStore {
-public:
-    KeptStore();
-    ~KeptStore();
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
+#include "support/KeptStore.h"

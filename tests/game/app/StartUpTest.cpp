@@ -1,6 +1,6 @@
 // GameApp start: the device-size table, design size, frame interval, first scene and music.
 
-#include "FrameTestSupport.h"
+#include "support/BootedGame.h"
 
 #include "frame/DeviceMetrics.h"
 #include "app/GameApp.h"

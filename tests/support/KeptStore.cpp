@@ -1,4 +1,4 @@
-#include "HubTestSupport.h"
+#include "KeptStore.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,8 @@
 // The daily care bonus: the five-day window, once a day, today's card pays once, close pays
 // nothing, and the back key.
 
-#include "HubTestSupport.h"
+#include "support/HubGame.h"
+#include "support/KeptStore.h"
 
 #include "coins/DailyBonusWindow.h"
 #include "coins/LabelCoins.h"
