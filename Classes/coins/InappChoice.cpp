@@ -5,8 +5,8 @@
 #include "frame/GameGlobals.h"
 #include "frame/JavaBridge.h"
 #include "frame/Navigation.h"
+#include "ui/ButtonFeedback.h"
 
-#include "engine/audio/AudioPlayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kButtonSound = "other button.mp3";
 constexpr const char* kFont = "Arial Black";
 constexpr float kFontSize = 40;
 constexpr uint8_t kBackdropOpacity = 100;
@@ -84,7 +83,7 @@ void InappChoice::addWallet() {
 
 void InappChoice::InAppAction(eng::Node* item) {
     if (!item || item->getTag() != kPlayTag) return;
-    eng::AudioPlayer::instance().playEffect(kButtonSound, false);
+    ButtonFeedback::playSound();
     isComeFromToolsShopScreen = 1;
     if (eng::Layer* chooser = Navigation::newMiniGameChooser()) addChild(chooser, kChooserZ, kChooserTag);
     schedule(&InappChoice::UpdateCoin, 0.0f);
@@ -95,7 +94,7 @@ void InappChoice::UpdateCoin(float) { wallet_->setString(std::to_string(ORBRewar
 
 void InappChoice::CloseAction(eng::Node* item) {
     isOpenShopScreen = 1;
-    eng::AudioPlayer::instance().playEffect(kButtonSound, false);
+    ButtonFeedback::playSound();
     slideOut(menu_, item, true);
     isComeFromToolsShopScreen = 0;
     scheduleOnce(&InappChoice::RemoveView, kRemoveAfter);

@@ -5,9 +5,9 @@
 #include "frame/GameGlobals.h"
 #include "frame/JavaBridge.h"
 #include "frame/SettingsKeys.h"
+#include "ui/ButtonFeedback.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Label.h"
@@ -50,8 +50,9 @@ const CardPlace kPlaces[ORBRewards::kCards] = {
 // The cards are drawn at 0.8: at full size the outer two, turned by 55 degrees, reach past the
 // panel's edges.
 constexpr float kCardScale = 0.8f;
+// A tapped card sinks slowly to 0.8 of its size and comes back.
+constexpr Bounce kCardBounce{0.5f, 0.8f, 0.5f};
 
-constexpr const char* kButtonSound = "other button.mp3";
 const eng::Color3B kRed{255, 0, 0};
 // The bottom line in a dark ink: white (a text label's own colour) disappears on our light
 // panel; the bitmap font of the English line brings its own dark outline.
@@ -280,11 +281,10 @@ void ORBRewards::StopDaysEffect() {
 void ORBRewards::ActionOnDays(eng::Node* item) {
     const int k = item ? item->getTag() : -1;
     if (k < 0 || k >= kCards) return;
-    eng::AudioPlayer::instance().playEffect(kButtonSound);
+    ButtonFeedback::playSound();
     StopDaysEffect();
     eng::MenuItemImage* card = cards_[static_cast<size_t>(k)];
-    card->runAction(eng::Sequence::create(eng::ScaleTo::create(0.5f, 0.8f * kCardScale),
-                                          eng::ScaleTo::create(0.5f, kCardScale)));
+    ButtonFeedback::bounce(card, kCardBounce, kCardScale);
     card->setEnabled(false);
     EarnCoins(kAmounts[k]);
 
@@ -309,7 +309,7 @@ void ORBRewards::ClosePopup(float) {
 void ORBRewards::CloseAction(eng::Node* item) {
     if (!item || item->getTag() != kCloseTag) return;
     unschedule(&ORBRewards::HideMore);
-    eng::AudioPlayer::instance().playEffect(kButtonSound);
+    ButtonFeedback::playSound();
     setPosition(kFarAway);
     leaveTitleInFront();
 }

@@ -6,8 +6,8 @@
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/JavaBridge.h"
+#include "ui/ButtonFeedback.h"
 
-#include "engine/audio/AudioPlayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kButtonSound = "other button.mp3";
 constexpr const char* kPriceFont = "Arial Black";
 constexpr uint8_t kBackdropOpacity = 150;
 constexpr uint8_t kBoughtOpacity = 150;
@@ -51,15 +50,14 @@ bool ShopScreenTools::init() {
 
 void ShopScreenTools::InAppAction(eng::Node*) {
     if (CustomInApp::checkInApp1()) return;
-    eng::AudioPlayer& audio = eng::AudioPlayer::instance();
     if (!CustomInApp::PurchaseInApp1(CustomInApp::kToolsPrice)) {
         isComeFromToolsShopScreen = 1;
         if (InappChoice* popup = InappChoice::create()) addChild(popup, kPopupZ, kPopupTag);
         isOpenShopScreen = 2;
-        audio.playEffect(kButtonSound, false);
+        ButtonFeedback::playSound();
         return;
     }
-    audio.playEffect(kButtonSound, false);
+    ButtonFeedback::playSound();
     price_->setOpacity(0);
     price_->setVisible(false);
     unlock_->setOpacity(kBoughtOpacity);
@@ -67,7 +65,7 @@ void ShopScreenTools::InAppAction(eng::Node*) {
 
 void ShopScreenTools::CloseAction(eng::Node* item) {
     isOpenShopScreen = 0;
-    eng::AudioPlayer::instance().playEffect(kButtonSound, false);
+    ButtonFeedback::playSound();
     // Both buttons go dead: the unlock button of a closing shop must not open its popup.
     unlockMenu_->setEnabled(false);
     slideOut(closeMenu_, item, false);

@@ -1,5 +1,7 @@
 #include "coins/SlideInPopup.h"
 
+#include "ui/ButtonFeedback.h"
+
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/render/Label.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr const char* kBackdrop = "Complete_PopupBg.png";
 const eng::Vec2 kCentre(384, 512);
 const eng::Vec2 kBelow(0, -1024);
+// The pressed button of a closing popup springs back quicker than it went down.
+constexpr Bounce kClosingBounce{0.2f, 0.8f, 0.1f};
 
 }  // namespace
 
@@ -81,9 +85,7 @@ void SlideInPopup::slideOut(eng::Menu* menu, eng::Node* pressed, bool eased) {
     setTouchEnabled(false);
     // The whole menu goes dead at once: no other button of a closing popup may still act.
     if (menu) menu->setEnabled(false);
-    if (pressed) {
-        pressed->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 0.8f), eng::ScaleTo::create(0.1f, 1.0f)));
-    }
+    ButtonFeedback::bounce(pressed, kClosingBounce);
     backdrop_->runAction(eng::Sequence::create(eng::DelayTime::create(kCloseDelay), eng::FadeOut::create(kSlideSeconds)));
     eng::ActionInterval* down = eng::MoveTo::create(kSlideSeconds, kBelow);
     eng::FiniteTimeAction* move = eased ? static_cast<eng::FiniteTimeAction*>(eng::EaseBackOut::create(down)) : down;

@@ -14,6 +14,7 @@
 #include "hub/LevelScreen.h"
 #include "frame/MiniGameBadge.h"
 #include "kit/ZoomPresentation.h"
+#include "ui/ButtonFeedback.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr const char* kButtonSound = "other button.mp3";
 constexpr const char* kPlaySound = "play button.mp3";
 constexpr const char* kSoundOn = "Zuli_Doctor_Sound-on.png";
 constexpr const char* kSoundOff = "Zuli_Doctor_Sound-off.png";
@@ -63,10 +63,6 @@ eng::Action* spinIn(const eng::Vec2& to) {
 
 eng::Action* slideAfterOneSecond(const eng::Vec2& to) {
     return eng::Sequence::create(eng::DelayTime::create(1.0f), eng::MoveTo::create(0.5f, to));
-}
-
-eng::Action* bounce() {
-    return eng::Sequence::create(eng::ScaleTo::create(0.2f, 0.8f), eng::ScaleTo::create(0.2f, 1.0f));
 }
 
 // The buttons' idle flip: squash while turning half round, spring back with three hops,
@@ -266,12 +262,12 @@ void HelloWorld::openMiniGameChooser() {
     isShowMorePopup = 1;
     JavaBridge::instance().Full_Ad_Show();
     isOpenMiniLevel = 1;
-    eng::AudioPlayer::instance().playEffect(kButtonSound);
+    ButtonFeedback::playSound();
 }
 
 void HelloWorld::pressPlay() {
     eng::AudioPlayer::instance().playEffect(kPlaySound);
-    play_->runAction(bounce());
+    ButtonFeedback::bounce(play_);
     setTouchEnabled(false);
     playPressed_ = true;
     scheduleOnce(&HelloWorld::Transition, 1.0f);
@@ -282,17 +278,16 @@ void HelloWorld::openLanguageChooser() {
     isShowMorePopup = 1;
     isOpenMultiLanguage = 1;
     isShowMore = 1;
-    eng::AudioPlayer::instance().playEffect(kButtonSound);
+    ButtonFeedback::playSound();
     removeChildByTag(kLanguageChooserTag);
     LanguageSelection* popup = LanguageSelection::create();
     if (popup) slideInPopup(popup, kLanguageChooserTag);
-    language_->runAction(bounce());
+    ButtonFeedback::bounce(language_);
 }
 
 void HelloWorld::toggleSound() {
     eng::AudioPlayer& audio = eng::AudioPlayer::instance();
-    audio.playEffect(kButtonSound);
-    sound_->runAction(bounce());
+    ButtonFeedback::press(sound_);
     if (isPlaySound == 1) {
         isPlaySound = 0;
         sound_->setTexture(kSoundOff);

@@ -5,8 +5,8 @@
 #include "frame/JavaBridge.h"
 #include "frame/SettingsKeys.h"
 #include "hub/HelloWorld.h"
+#include "ui/ButtonFeedback.h"
 
-#include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MenuItemImage.h"
@@ -18,8 +18,6 @@
 #include <string>
 
 namespace {
-
-constexpr const char* kButtonSound = "other button.mp3";
 
 // Button n chooses LanguageID n: three to a row, top to bottom.
 const eng::Vec2 kLanguageAt[LanguageSelection::kLanguages] = {
@@ -95,7 +93,7 @@ void LanguageSelection::Button_TouchMethod(eng::Node* item) {
 
 void LanguageSelection::close() {
     isOpenMultiLanguage = 0;
-    eng::AudioPlayer::instance().playEffect(kButtonSound);
+    ButtonFeedback::playSound();
     JavaBridge& java = JavaBridge::instance();
     if (isShowMorePopup == 1) {
         java.setMainScreen(true);
@@ -109,7 +107,7 @@ void LanguageSelection::close() {
 void LanguageSelection::choose(int languageId) {
     LanguageID = languageId;
     isOpenMultiLanguage = 0;
-    eng::AudioPlayer::instance().playEffect(kButtonSound);
+    ButtonFeedback::playSound();
     eng::SettingsStore& store = eng::SettingsStore::instance();
     store.setBool(keys::IsLocalAppLanguage, true);
     store.flush();

@@ -11,6 +11,7 @@
 #include "frame/MiniGameBadge.h"
 #include "hub/TreatmentRegistry.h"
 #include "kit/ZoomPresentation.h"
+#include "ui/ButtonFeedback.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr const char* kButtonSound = "other button.mp3";
 constexpr const char* kSpotSound = "Level_press button.mp3";
 constexpr int kPopupZ = 10000000;
 constexpr int kMiniGameChooserZ = 1000000;
@@ -48,10 +48,6 @@ eng::Sprite* addSprite(eng::Node* parent, const char* picture, const eng::Vec2& 
     sprite->setPosition(at);
     parent->addChild(sprite);
     return sprite;
-}
-
-eng::Action* bounce() {
-    return eng::Sequence::create(eng::ScaleTo::create(0.2f, 0.8f), eng::ScaleTo::create(0.2f, 1.0f));
 }
 
 bool allTreatmentsDone() {
@@ -263,14 +259,12 @@ void LevelScreen::ActiononButton(eng::Node* item) {
     if (!item || isOpenShopScreen == 1) return;
     switch (item->getTag()) {
         case kHomeTag:
-            eng::AudioPlayer::instance().playEffect(kButtonSound);
-            home_->runAction(bounce());
+            ButtonFeedback::press(home_);
             unscheduleAllSelectors();
             scheduleOnce(&LevelScreen::goHome, 0.4f);
             break;
         case kLanguageTag:
-            eng::AudioPlayer::instance().playEffect(kButtonSound);
-            language_->runAction(bounce());
+            ButtonFeedback::press(language_);
             openLanguageChooser();
             break;
         case kMiniGamesTag:
@@ -311,8 +305,7 @@ void LevelScreen::openMiniGameChooser() {
         return;
     }
     isOpenMiniLevel = 1;
-    eng::AudioPlayer::instance().playEffect(kButtonSound);
-    miniGames_->runAction(bounce());
+    ButtonFeedback::press(miniGames_);
     isShowMore = 1;
     isLevelScreen = true;
     removeChildByTag(kMiniGameChooserTag);

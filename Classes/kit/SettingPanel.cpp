@@ -4,6 +4,7 @@
 #include "frame/JavaBridge.h"
 #include "frame/Navigation.h"
 #include "frame/MiniGameBadge.h"
+#include "ui/ButtonFeedback.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kButtonSound = "other button.mp3";
 constexpr const char* kSoundOn = "Zuli_Doctor_Sound-on.png";
 constexpr const char* kSoundOff = "Zuli_Doctor_Sound-off.png";
 
@@ -129,18 +129,14 @@ void SettingPanel::CheckMiniGameCounter() { MiniGameBadge::CheckMiniGameCounter(
 
 void SettingPanel::everyFrame(float) { CheckMiniGameCounter(); }
 
-void SettingPanel::bounce(eng::Node* button) {
-    button->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 0.8f), eng::ScaleTo::create(0.2f, 1.0f)));
-}
-
 void SettingPanel::TempAction(eng::Node* sender) {
     if (!sender) return;
     const int tag = sender->getTag();
     if (tag < kHubButton || tag > kMiniGameButton) return;  // the dimmed area does nothing
-    eng::AudioPlayer::instance().playEffect(kButtonSound, false);
+    ButtonFeedback::playSound();
     switch (tag) {
         case kHubButton:
-            bounce(sender);
+            ButtonFeedback::bounce(sender);
             goToHub();
             break;
         case kSoundButton:
@@ -168,7 +164,7 @@ void SettingPanel::toggleSound(eng::MenuItemImage* button) {
     eng::AudioPlayer& audio = eng::AudioPlayer::instance();
     const bool turnOff = isPlaySound == 1;
     isPlaySound = turnOff ? 0 : 1;
-    bounce(button);
+    ButtonFeedback::bounce(button);
     const char* image = turnOff ? kSoundOff : kSoundOn;
     button->setNormalImage(image);
     button->setSelectedImage(image);
@@ -193,7 +189,7 @@ void SettingPanel::removeSelf(float) {
 }
 
 void SettingPanel::openMiniGames(eng::Node* button) {
-    bounce(button);
+    ButtonFeedback::bounce(button);
     JavaBridge::instance().Full_Ad_Show();
     PopupFactory factory = Navigation::screens().miniGameChooser;
     eng::Layer* chooser = factory ? factory() : nullptr;

@@ -44,7 +44,6 @@ private:
     void addDimmingButton();
     void addContent();
     void addButtons();
-    void bounce(eng::Node* button);
     void goToHub();
     void toggleSound(eng::MenuItemImage* button);
     void close();

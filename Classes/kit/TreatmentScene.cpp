@@ -9,6 +9,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/Navigation.h"
+#include "ui/ButtonFeedback.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
@@ -200,7 +201,7 @@ void TreatmentScene::draw(eng::Renderer& renderer, const eng::AffineTransform& t
 
 void TreatmentScene::SettingAction(eng::Node* sender) {
     if (!sender || sender->getTag() != kSettingsButtonTag) return;
-    eng::AudioPlayer::instance().playEffect(kButtonSound, false);
+    ButtonFeedback::playSound();
     SettingPanel* panel = SettingPanel::create();
     if (!panel) return;
     panel->setTag(info_->panelTag);

@@ -62,7 +62,6 @@ public:
     static constexpr int kSettingsButtonTag = 111;
     static constexpr int kSettingsPanelZ = 10000;
     static constexpr int kCompletionParticlesZ = 1000;
-    static constexpr const char* kButtonSound = "other button.mp3";
 
 protected:
     TreatmentScene() = default;

@@ -3,12 +3,13 @@
 #include "treatments/PuzzleSupport.h"
 
 #include "kit/PhysicsWorld.h"
+#include "ui/ButtonFeedback.h"
 
 #include "engine/render/Sprite.h"
 
 bool CleaningScene::initCleaning(TreatmentKind kind) {
     if (!initPhysicsTreatment(kind)) return false;
-    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound});
+    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, ButtonFeedback::kSound});
     return true;
 }
 

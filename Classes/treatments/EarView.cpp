@@ -6,6 +6,7 @@
 #include "kit/PlayVocal.h"
 
 #include "frame/GameGlobals.h"
+#include "ui/ButtonFeedback.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
@@ -60,7 +61,7 @@ bool EarView::init() {
     scheduleUpdate();
     setTouchEnabled(true);
 
-    physics()->setDragStyle({physics::PickRule::BoundingBox, kButtonSound});
+    physics()->setDragStyle({physics::PickRule::BoundingBox, ButtonFeedback::kSound});
     addSettingsButton();
     eng::AudioPlayer::instance().playEffect("earview_scrap drop.mp3", false);
     startZoomPresentation();

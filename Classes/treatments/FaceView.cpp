@@ -3,6 +3,7 @@
 #include "treatments/PuzzleSupport.h"
 
 #include "frame/GameGlobals.h"
+#include "ui/ButtonFeedback.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/platform/Platform.h"
@@ -50,7 +51,7 @@ bool FaceView::init() {
     const eng::Vec2 start = lowered({355.15155f, 638.807068f});
     insect_ = AddBox(1, start.x, start.y, 1);
     scheduleUpdate();
-    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound});
+    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, ButtonFeedback::kSound});
     setCarryInput({true, false, false});
     addSettingsButton();
     startZoomPresentation();

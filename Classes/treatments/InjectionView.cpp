@@ -8,6 +8,7 @@
 #include "kit/PlayVocal.h"
 
 #include "frame/GameGlobals.h"
+#include "ui/ButtonFeedback.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -143,15 +144,14 @@ void InjectionView::touchesBegan(const eng::TouchList& touches) {
     // A second finger ends what the first one was doing.
     if (stage_ == Carried || stage_ == Pushing) letGo();
     const eng::Vec2 touch = convertToNodeSpace(touches.front()->getLocation());
-    eng::AudioPlayer& audio = eng::AudioPlayer::instance();
     if (stage_ == Resting && holder_->boundingBox().containsPoint(touch)) {
         showSettingsButton(false);
         stage_ = Carried;
-        audio.playEffect(kButtonSound, false);
+        ButtonFeedback::playSound();
     } else if (stage_ == AtThePimple && plunger()->boundingBox().containsPoint(holder_->convertToNodeSpace(touches.front()->getLocation()))) {
         showSettingsButton(false);
         stage_ = Pushing;
-        audio.playEffect(kButtonSound, false);
+        ButtonFeedback::playSound();
         pressSound_.start(true);
     } else if (stage_ == Bandaging) {
         CleaningScene::touchesBegan(touches);

@@ -4,6 +4,7 @@
 
 #include "frame/GameGlobals.h"
 #include "kit/PlayVocal.h"
+#include "ui/ButtonFeedback.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -95,7 +96,7 @@ void LegPlasterView::touchesBegan(const eng::TouchList& touches) {
     held.sprite->stopAllActions();
     held.sprite->setRotation(held.resting);
     eng::AudioPlayer& audio = eng::AudioPlayer::instance();
-    audio.playEffect(kButtonSound, false);
+    ButtonFeedback::playSound();
     showSettingsButton(false);
     eng::SettingsStore& store = eng::SettingsStore::instance();
     if (!store.getBool(held.firstGrabKey)) {

@@ -4,6 +4,7 @@
 
 #include "frame/GameGlobals.h"
 #include "kit/PlayVocal.h"
+#include "ui/ButtonFeedback.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -65,7 +66,7 @@ bool StomachCandyView::init() {
         AddBox(i + 1, start.x, start.y, i + 1);
     }
     scheduleUpdate();
-    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound});
+    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, ButtonFeedback::kSound});
     setCarryInput({true, true, false});
     addSettingsButton();
     eng::AudioPlayer::instance().playEffect("StomachCandy_stomach.mp3", false);

@@ -3,6 +3,7 @@
 #include "treatments/PuzzleSupport.h"
 
 #include "kit/PhysicsWorld.h"
+#include "ui/ButtonFeedback.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -60,7 +61,7 @@ bool Stomach_Puzzle::init() {
     physics()->startCollisionDelay();
     addHeart();
 
-    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, kButtonSound});
+    physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, ButtonFeedback::kSound});
     addSettingsButton();
     startZoomPresentation({body_});
     return true;
