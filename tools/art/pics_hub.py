@@ -77,6 +77,8 @@ def patient_body():
     out += F.cheeks(*P(497, 760), 110, 22)
     nx, ny = P(494, 784)
     out.append(S.ellipse(nx, ny, 11, 8, "skin_dark", stroke=S.darker("skin_dark", 0.2), sw=2))
+    # open happy mouth below the nose
+    out += F.smile(*P(506.8, 731.7), 80, open_=True)
     return out
 
 
@@ -97,9 +99,29 @@ def hub_ear():
             S.stroke_path("M22 20 Q34 40 22 60", "skin_dark", sw=5)]
 
 
-@pic("Zuli_Level_Eyebrow_happy.png", 110, 60)
-def hub_smile():
-    return F.smile(55, 18, 80, open_=True)
+# The brows' picture is centred at (506.8, 719.7), below the eyes; its canvas
+# is tall enough to reach above them and holds the two raised brows in its
+# top part (the rest is transparent).  The mouth is the patient's own.
+BROW_X, BROW_Y, BROW_W, BROW_H = 506.8, 719.7, 200, 340
+EYE_X, EYE_Y, EYE_GAP, EYE_R = 475.9, 821.5, 70, 19
+
+
+def brow_point(x, y):
+    """Hub design point -> point in the brows' canvas."""
+    return x - (BROW_X - BROW_W / 2), (BROW_Y + BROW_H / 2) - y
+
+
+@pic("Zuli_Level_Eyebrow_happy.png", BROW_W, BROW_H)
+def hub_brows():
+    out = []
+    for sx in (-1, 1):
+        ex = EYE_X + sx * EYE_GAP / 2
+        x0, y0 = brow_point(ex - 22, EYE_Y + EYE_R + 16)
+        xm, ym = brow_point(ex + 1, EYE_Y + EYE_R + 38)
+        x1, y1 = brow_point(ex + 22, EYE_Y + EYE_R + 18)
+        out.append(S.stroke_path("M%s %s Q%s %s %s %s" % (
+            S.fmt(x0), S.fmt(y0), S.fmt(xm), S.fmt(ym), S.fmt(x1), S.fmt(y1)), "hair_dark", sw=9))
+    return out
 
 
 @pic("Zuli_Level_Circle.png", 76, 76)

@@ -217,20 +217,38 @@ STOMACH = [(-30, -58), (0, -56), (10, -30), (45, -10), (52, 25), (30, 55), (-10,
            (-20, 15), (-25, -10), (-42, -40)]
 HEART_SIZE = 46
 ORGANS = {1: (STOMACH, (112, 124), "stomach"), 2: (LIVER, (156, 104), "liver"), 3: (LUNG, (124, 198), "lung")}
+# Where each organ is drawn inside its canvas: scale and offset (picture
+# points, y down) of the outline around the canvas centre.  The canvases sit
+# at fixed places on the body and overlap, so the drawings are made a little
+# smaller than the physics outline and pushed apart: the lungs up and outwards
+# (the flipped copy of the lung mirrors the offset), the liver down to the
+# left, the stomach down to the right.  The outline picture and the organ use
+# the same numbers, so a placed organ covers its outline exactly, and every
+# drawing stays inside the organ's physics outline.
+ORGAN_DRAW = {1: (0.82, 8, 6), 2: (0.82, -8, 8), 3: (0.88, 4, -10)}
 
 
-def organ_draw(i, outline_only=False, flip=False):
-    pts, (w, h), col = ORGANS[i]
+def organ_points(i):
+    """Outline points of organ i as drawn in its canvas (SVG, y down)."""
+    pts, (w, h), _ = ORGANS[i]
+    k, dx, dy = ORGAN_DRAW[i]
+    return [(w / 2 + dx + k * x, h / 2 + dy + k * y) for x, y in pts]
+
+
+def organ_draw(i, outline_only=False):
+    _, (w, h), col = ORGANS[i]
+    k, dx, dy = ORGAN_DRAW[i]
 
     def draw():
-        loc = [(w / 2 + (-x if flip else x), h / 2 + y) for x, y in pts]
+        loc = organ_points(i)
         if outline_only:
             return [S.path(S.smooth(loc), "#6B2B3A", stroke="none", opacity=0.3),
                     S.stroke_path(S.smooth(loc), "white", sw=4, dash="10 8")]
+        cx, cy = w / 2 + dx, h / 2 + dy
         out = [S.path(S.smooth(loc), col, sw=4)]
-        out.append(S.shine(w / 2 - 10, h / 2 - 15, w * 0.15, h * 0.08, 0.4))
-        out += F.eyes(w / 2, h / 2 - 5, 26, 6)
-        out += F.smile(w / 2, h / 2 + 10, 18, sw=3)
+        out.append(S.shine(cx - 10 * k, cy - 15 * k, w * 0.15 * k, h * 0.08 * k, 0.4))
+        out += F.eyes(cx, cy - 5 * k, 26 * k, 6 * k)
+        out += F.smile(cx, cy + 10 * k, 18 * k, sw=3)
         return out
     return draw
 

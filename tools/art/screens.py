@@ -21,6 +21,12 @@ MORE = {
                 ("Zuli_stomach_kidney_Orig_3.png", 477.9, 590.9),
                 ("Zuli_stomach_kidney_Orig_4.png", 379.1, 611.8),
                 ("Zuli_stomach_kidney_Orig_2.png", 300, 160)],
+    # the finished puzzle: every organ on its outline, the heart between the lungs
+    "stomach_placed": [("Zuli_Brain_backgrounds_ipad.png", 384, 512), ("Zuli_Stomach_characters.png", 383, 512),
+                       ("Zuli_stomach_kidney_Orig_1.png", 430, 428.1), ("Zuli_stomach_kidney_Orig_2.png", 327.1, 448),
+                       ("Zuli_stomach_kidney_Orig_3.png", 477.9, 590.9),
+                       ("Zuli_stomach_kidney_Orig_3.png", 277.3, 592, dict(flip=True)),
+                       ("Zuli_stomach_kidney_Orig_4.png", 379.1, 611.8)],
     "ear": [("Zuli_LegView_backgrounds_ipad.png", 384, 512), ("Zuli_ear_bg.png", 384, 502),
             ("Zuli_Earview_Object_1.png", 470.9, 201.6), ("Zuli_Earview_Object_2.png", 490.8, 390.3),
             ("Zuli_Earview_Object_3.png", 462.9, 574.0),
