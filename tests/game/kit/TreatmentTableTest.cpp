@@ -1,4 +1,5 @@
-// The constants of the 21 treatment classes and the 15 physics scenes.
+// Finding a treatment's rows: by its kind, its class name and its hub spot number. What each
+// row drives on screen is tested on the built scenes (tests/game/treatments/EveryTreatmentTest).
 
 #include "kit/TreatmentTable.h"
 
@@ -6,58 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 namespace {
-
-TEST(TreatmentTable, HoldsAllTwentyOneClassesWithKeysFromTheirNumbers) {
-    ASSERT_EQ(TreatmentTable::rowCount(), 21u);
-    std::set<int> numbers;
-    for (size_t i = 0; i < TreatmentTable::rowCount(); ++i) {
-        const TreatmentInfo& row = TreatmentTable::rows()[i];
-        SCOPED_TRACE(row.className);
-        const bool bag = std::string(row.className) == "ProkitView";
-        EXPECT_EQ(row.key, "isViewDone" + std::to_string(bag ? 2 : row.number));
-        if (!bag) numbers.insert(row.number);
-        EXPECT_EQ(row.panelTag, std::string(row.className) == "BrainView" ? 999900 : 9999);
-        EXPECT_GT(row.completionDelay, 0.0f);
-        EXPECT_EQ(TreatmentTable::find(row.className), &row);
-    }
-    EXPECT_EQ(numbers.size(), 20u);  // spots 1..20, each once
-    EXPECT_EQ(*numbers.begin(), 1);
-    EXPECT_EQ(*numbers.rbegin(), 20);
-}
-
-TEST(TreatmentTable, RowsThatDifferFromTheRest) {
-    using B = BurstPlace;
-    struct Case { const char* name; const char* screen; int popupZ; float delay; BurstPlace burst; };
-    const Case cases[] = {
-        {"VegetableView", "Chocolate_Eating_View", 10000000, 3.0f, B::None},
-        {"MouthGermView", "MouthGermView", 1215752192, 3.0f, B::None},
-        {"HandView", "HandView", 100000, 2.0f, B::None},
-        {"LegViewFork", "LegViewFork", 100000, 3.0f, B::None},
-        {"StomachCandyView", "StomachCandyView", 10000000, 5.0f, B::None},
-        {"EarView", "EarView", 10000000, 2.0f, B::AtPiece},
-        {"BrainView", "BrainView", 10000000, 3.0f, B::AtPiece},
-        {"Stomach_Puzzle", "Stomach_Puzzle", 10000000, 3.0f, B::None},
-        {"InjectionView", "InjectionView", 10000000, 3.0f, B::Fixed},
-    };
-    for (const Case& c : cases) {
-        const TreatmentInfo* row = TreatmentTable::find(c.name);
-        ASSERT_NE(row, nullptr) << c.name;
-        EXPECT_STREQ(row->screenName, c.screen);
-        EXPECT_EQ(row->popupZ, c.popupZ) << c.name;
-        EXPECT_FLOAT_EQ(row->completionDelay, c.delay) << c.name;
-        EXPECT_TRUE(row->burst == c.burst) << c.name;
-    }
-}
 
 TEST(TreatmentTable, EveryKindFindsItsOwnRow) {
     for (size_t i = 0; i < TreatmentTable::rowCount(); ++i) {
         const TreatmentInfo& row = TreatmentTable::rows()[i];
         SCOPED_TRACE(row.className);
         EXPECT_EQ(&TreatmentTable::row(row.kind), &row);
+        EXPECT_EQ(TreatmentTable::find(row.className), &row);
     }
     for (size_t i = 0; i < TreatmentTable::physicsRowCount(); ++i) {
         const PhysicsSceneInfo& row = TreatmentTable::physicsRows()[i];
