@@ -8,7 +8,7 @@
 // Each scene is measured over its busiest stretch: it is built afresh every 4 s of frames
 // (the rebuild is not timed), so pieces are always falling, bouncing or settling.
 
-#include "hub/TreatmentRegistry.h"
+#include "app/TreatmentRegistry.h"
 #include "minigames/Matching.h"
 #include "minigames/MiniGameRegistry.h"
 #include "minigames/MiniGameTable.h"

@@ -21,9 +21,9 @@
 #include "engine/services/HttpClient.h"
 #include "app/GameApp.h"
 #include "frame/ZoomCallback.h"
-#include "hub/ScreenOpener.h"
+#include "app/ScreenOpener.h"
 #include "minigames/MiniGameTable.h"
-#include "hub/TreatmentRegistry.h"
+#include "app/TreatmentRegistry.h"
 
 #include <SDL.h>
 

@@ -1,5 +1,6 @@
 #include "app/GameScreens.h"
 
+#include "app/TreatmentRegistry.h"
 #include "coins/ShopScreenTools.h"
 #include "frame/Navigation.h"
 #include "hub/HelloWorld.h"
@@ -12,5 +13,7 @@ void GameScreens::install() {
     screens.hub = &LevelScreen::scene;
     screens.miniGameChooser = &MiniGame_LevelScreen::createLayer;
     screens.toolsShop = &ShopScreenTools::createLayer;
+    screens.treatment = &TreatmentRegistry::forNumber;
+    screens.bag = &TreatmentRegistry::forBag;
     Navigation::install(screens);
 }

@@ -35,6 +35,9 @@ bool Navigation::leaveForNewHub() {
 
 eng::Layer* Navigation::newToolsShop() { return build(gScreens.toolsShop, "tools shop"); }
 
+SceneFactory Navigation::treatment(int number) { return gScreens.treatment ? gScreens.treatment(number) : nullptr; }
+SceneFactory Navigation::bag() { return gScreens.bag ? gScreens.bag() : nullptr; }
+
 PopupFactory Navigation::replaceMiniGameChooser(PopupFactory factory) {
     return std::exchange(gScreens.miniGameChooser, factory);
 }

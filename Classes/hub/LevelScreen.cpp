@@ -9,7 +9,6 @@
 #include "frame/Navigation.h"
 #include "hub/LanguageSelection.h"
 #include "frame/MiniGameBadge.h"
-#include "hub/TreatmentRegistry.h"
 #include "kit/ZoomPresentation.h"
 #include "ui/ButtonFeedback.h"
 
@@ -32,7 +31,8 @@ constexpr const char* kSpotSound = "Level_press button.mp3";
 constexpr int kPopupZ = 10000000;
 constexpr int kMiniGameChooserZ = 1000000;
 constexpr int kCurtainZ = 1000;
-constexpr int kTreatments = 20;
+constexpr int kTreatments = 20;     // spots with a key of their own
+constexpr int kLastTreatment = 21;  // 21 opens the dentist's, as 2 does
 constexpr float kOpenTreatmentDelay = 2.0f;
 
 // Closed, the curtains overlap in the middle of the stage; open, they hang off its sides.
@@ -209,28 +209,46 @@ void LevelScreen::touchesBegan(const eng::TouchList& touches) {
 }
 
 bool LevelScreen::openTreatment(int number) {
-    if (!TreatmentRegistry::forNumber(number)) {
+    SceneFactory treatment = Navigation::treatment(number);
+    if (!treatment) {
         eng::log("LevelScreen: treatment %d is not there yet", number);
         return false;
     }
     chosen_ = number;
-    eng::AudioPlayer::instance().playEffect(kSpotSound);
-    setTouchEnabled(false);
-    drawCurtains();
-    isExitView = false;
-    scheduleOnce(&LevelScreen::Transition, kOpenTreatmentDelay);
-    schedule(&LevelScreen::watchForReturn, 0.0f);
+    curtainThenPush(treatment, &LevelScreen::Transition);
     return true;
 }
 
-void LevelScreen::Transition(float) {
+bool LevelScreen::openBag() {
+    SceneFactory bag = Navigation::bag();
+    if (!bag) {
+        eng::log("LevelScreen: the doctor's bag is not there yet");
+        return false;
+    }
+    curtainThenPush(bag, &LevelScreen::pushPending);
+    return true;
+}
+
+void LevelScreen::curtainThenPush(SceneFactory next, void (LevelScreen::*push)(float)) {
+    eng::AudioPlayer::instance().playEffect(kSpotSound);
+    setTouchEnabled(false);
+    drawCurtains();
+    pending_ = next;
+    scheduleOnce(push, kOpenTreatmentDelay);
+    schedule(&LevelScreen::watchForReturn, 0.0f);
+}
+
+void LevelScreen::Transition(float dt) {
     eng::log("Transition Tag : %d", chosen_);
     isShowMore = 0;
     JavaBridge::instance().hideMore();
-    if (chosen_ <= 0 || chosen_ > TreatmentRegistry::kLast) return;
-    SceneFactory factory = TreatmentRegistry::forNumber(chosen_);
-    eng::Scene* treatment = factory ? factory() : nullptr;
-    if (treatment) eng::Director::instance().pushScene(treatment);
+    if (chosen_ <= 0 || chosen_ > kLastTreatment) return;
+    pushPending(dt);
+}
+
+void LevelScreen::pushPending(float) {
+    eng::Scene* scene = pending_ ? pending_() : nullptr;
+    if (scene) eng::Director::instance().pushScene(scene);
 }
 
 void LevelScreen::watchForReturn(float) {
@@ -310,25 +328,6 @@ void LevelScreen::openMiniGameChooser() {
     isLevelScreen = true;
     removeChildByTag(kMiniGameChooserTag);
     slideInPopup(popup, kMiniGameChooserZ, kMiniGameChooserTag);
-}
-
-bool LevelScreen::openBag() {
-    SceneFactory bag = TreatmentRegistry::forBag();
-    if (!bag) {
-        eng::log("LevelScreen: the doctor's bag is not there yet");
-        return false;
-    }
-    eng::AudioPlayer::instance().playEffect(kSpotSound);
-    setTouchEnabled(false);
-    drawCurtains();
-    isExitView = false;
-    scheduleOnce("OpenBag", [](float) {
-        SceneFactory factory = TreatmentRegistry::forBag();
-        eng::Scene* scene = factory ? factory() : nullptr;
-        if (scene) eng::Director::instance().pushScene(scene);
-    }, kOpenTreatmentDelay);
-    schedule(&LevelScreen::watchForReturn, 0.0f);
-    return true;
 }
 
 void LevelScreen::keyBackClicked() {

@@ -3,13 +3,14 @@
 // the buttons home, language, mini-games and (after all twenty treatments) the doctor's bag.
 //
 // Tapping the doctor walks him over the next body area's four spots (Doctor). Tapping a spot
-// draws the curtains and 2 s later pushes that treatment's scene (TreatmentRegistry); the hub
+// draws the curtains and 2 s later pushes that treatment's scene (Navigation::treatment); the hub
 // stays underneath. When the treatment's completion popup pops it (`isExitView`), the return
 // watcher opens the curtains and ticks the finished spots. Home and the back key go back to a
 // new title. Positions in design points; `iplus` shifts the top buttons.
 
 #include "hub/Doctor.h"
 #include "hub/TreatmentSpots.h"
+#include "frame/Navigation.h"
 
 #include "engine/core/Layer.h"
 
@@ -39,7 +40,8 @@ public:
     void keyBackClicked() override;
     // Every button's handler, by the button's tag.
     void ActiononButton(eng::Node* item);
-    // Pushes the chosen treatment's scene.
+    // A spot's push, 2 s after the tap: logs the chosen number, hides the more-games button and
+    // pushes that treatment's scene (nothing for a number outside 1..21).
     void Transition(float dt);
     // The untried-games badge update of the mini-games button.
     void CheckMiniGameCounter(float dt);
@@ -87,6 +89,11 @@ private:
     eng::MenuItemImage* addButton(const char* picture, int tag, float scale, const eng::Vec2& at);
     void openCurtains();
     void drawCurtains();
+    // What a spot and the bag share: the press sound, touches off, the curtains drawn, `push`
+    // (which pushes `next`) after 2 s, the return watcher every frame from now on.
+    void curtainThenPush(SceneFactory next, void (LevelScreen::*push)(float));
+    // Pushes `pending_`, the hub staying beneath: the bag's push, and a spot's after Transition.
+    void pushPending(float dt);
     void watchForReturn(float dt);
     void checkToolLock(float dt);
     void showBagIfAllDone();
@@ -107,5 +114,6 @@ private:
     eng::Label* miniGamesCount_ = nullptr;
     LabelCoins* coins_ = nullptr;
     int chosen_ = 0;
+    SceneFactory pending_ = nullptr;  // what curtainThenPush pushes
     eng::Vec2 lastTouch_;
 };

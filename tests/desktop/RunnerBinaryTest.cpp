@@ -1,7 +1,7 @@
 // Starts the built `wellbo` as a player or a checking tool would.
 #include "RunProcess.h"
 
-#include "hub/TreatmentRegistry.h"
+#include "app/TreatmentRegistry.h"
 
 #include <gtest/gtest.h>
 

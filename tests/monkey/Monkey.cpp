@@ -9,7 +9,7 @@
 
 #include "RunProcess.h"
 
-#include "hub/ScreenOpener.h"
+#include "app/ScreenOpener.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -19,7 +19,7 @@
 
 #include "RunProcess.h"
 
-#include "hub/ScreenOpener.h"
+#include "app/ScreenOpener.h"
 #include "kit/TreatmentTable.h"
 #include "minigames/MiniGameTable.h"
 

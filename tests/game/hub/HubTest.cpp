@@ -8,7 +8,7 @@
 #include "hub/HelloWorld.h"
 #include "frame/Navigation.h"
 #include "hub/LevelScreen.h"
-#include "hub/TreatmentRegistry.h"
+#include "app/TreatmentRegistry.h"
 
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/core/Director.h"

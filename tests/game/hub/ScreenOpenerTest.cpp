@@ -5,9 +5,9 @@
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"
 #include "hub/LevelScreen.h"
-#include "hub/ScreenOpener.h"
+#include "app/ScreenOpener.h"
 #include "minigames/MiniGameRegistry.h"
-#include "hub/TreatmentRegistry.h"
+#include "app/TreatmentRegistry.h"
 #include "hub/TreatmentSpots.h"
 #include "support/HubGame.h"
 

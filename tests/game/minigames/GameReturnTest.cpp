@@ -5,7 +5,7 @@
 
 #include "frame/GameGlobals.h"
 #include "hub/LevelScreen.h"
-#include "hub/ScreenOpener.h"
+#include "app/ScreenOpener.h"
 #include "kit/SettingPanel.h"
 #include "kit/TreatmentScene.h"
 #include "minigames/MiniGame_LevelScreen.h"

@@ -10,7 +10,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"
 #include "hub/LevelScreen.h"
-#include "hub/TreatmentRegistry.h"
+#include "app/TreatmentRegistry.h"
 #include "hub/TreatmentSpots.h"
 
 #include "engine/core/Director.h"

@@ -15,7 +15,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"
 #include "hub/LevelScreen.h"
-#include "hub/TreatmentRegistry.h"
+#include "app/TreatmentRegistry.h"
 #include "hub/TreatmentSpots.h"
 
 #include "engine/render/Sprite.h"

@@ -1,10 +1,10 @@
-#include "hub/ScreenOpener.h"
+#include "app/ScreenOpener.h"
 
 #include "frame/GameGlobals.h"
 #include "frame/JavaBridge.h"
 #include "hub/HelloWorld.h"
 #include "hub/LevelScreen.h"
-#include "hub/TreatmentRegistry.h"
+#include "app/TreatmentRegistry.h"
 #include "hub/TreatmentSpots.h"
 #include "coins/ORBRewards.h"
 #include "minigames/MiniGameRegistry.h"

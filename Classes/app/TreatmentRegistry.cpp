@@ -1,4 +1,4 @@
-#include "hub/TreatmentRegistry.h"
+#include "app/TreatmentRegistry.h"
 
 #include "kit/TreatmentTable.h"
 #include "treatments/BrainView.h"
