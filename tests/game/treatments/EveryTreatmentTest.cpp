@@ -14,7 +14,7 @@
 #include "support/PlayScript.h"
 
 #include "frame/GameGlobals.h"
-#include "hub/ScreenOpener.h"
+#include "app/ScreenOpener.h"
 #include "kit/LevelCompleted.h"
 #include "kit/TreatmentScene.h"
 
