@@ -1,5 +1,6 @@
 // Finding a treatment's rows: by its kind, its class name and its hub spot number. What each
-// row drives on screen is tested on the built scenes (tests/game/treatments/EveryTreatmentTest).
+// row drives on screen is tested on the built scenes (tests/game/treatments/EveryTreatmentTest
+// and EveryPhysicsSceneTest).
 
 #include "kit/TreatmentTable.h"
 
@@ -38,23 +39,6 @@ TEST(TreatmentTable, SpotNumbersFindTheirRows) {
     EXPECT_EQ(TreatmentTable::forNumber(0), nullptr);  // the bag has no spot
     EXPECT_EQ(TreatmentTable::forNumber(22), nullptr);
     EXPECT_EQ(TreatmentTable::forNumber(-1), nullptr);
-}
-
-TEST(TreatmentTable, PhysicsRowsOfThePuzzles) {
-    using K = TreatmentKind;
-    ASSERT_EQ(TreatmentTable::physicsRowCount(), 15u);
-    const PhysicsSceneInfo* ear = TreatmentTable::physics(K::EarView);
-    ASSERT_NE(ear, nullptr);
-    EXPECT_FLOAT_EQ(ear->settings.gravity.x, -10.0f);
-    EXPECT_TRUE(ear->settings.debugRenderer);
-    EXPECT_FLOAT_EQ(ear->settings.maxForce, 5000.0f);
-    EXPECT_FLOAT_EQ(ear->settings.dampingRatio, 5.0f);
-    EXPECT_FLOAT_EQ(TreatmentTable::physics(K::ProkitView)->settings.collisionDelay, 5.0f);
-    EXPECT_FLOAT_EQ(TreatmentTable::physics(K::BrainView)->settings.collisionDelay, 3.0f);
-    EXPECT_EQ(TreatmentTable::physics(K::Stomach_Puzzle)->settings.wallGroup, 50);
-    EXPECT_TRUE(TreatmentTable::physics(K::Stomach_Puzzle)->settings.ownDrawingStep);
-    EXPECT_FALSE(TreatmentTable::physics(K::Stomach_Puzzle)->settings.debugRenderer);
-    EXPECT_FALSE(TreatmentTable::physics(K::MouthGermView)->settings.drags);
 }
 
 TEST(TreatmentTable, AnUnknownNameIsLoggedAndGivesNoRow) {
