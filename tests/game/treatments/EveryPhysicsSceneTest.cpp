@@ -8,7 +8,7 @@
 #include "support/HubGame.h"
 #include "support/PlayScript.h"
 
-#include "hub/ScreenOpener.h"
+#include "app/ScreenOpener.h"
 #include "kit/PhysicsWorld.h"
 #include "kit/TreatmentScene.h"
 
