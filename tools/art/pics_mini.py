@@ -7,9 +7,14 @@ import figures as F
 import icons as I
 import common as C
 from registry import pic, add
+from pics_frame import BACKDROP_W, BACKDROP_H, backdrop_dim
 
 # ------------------------------------------------------------ chooser and frame
-add("Pausegame_Bg.png", 768, 1024, lambda: C.dim("#1B2A49"))
+# The chooser's, hint card's, pause and game-over backdrop: a see-through dim
+# like the popups' (no opacity is set on it, so it is darker), as large as
+# theirs so it reaches every edge of the surface when the chooser opens in the
+# title's squeezed layer.
+add("Pausegame_Bg.png", BACKDROP_W, BACKDROP_H, lambda: backdrop_dim(opacity=0.8))
 add("SemiBackground.png", 768, 1024, lambda: C.dim("#000000"))
 
 

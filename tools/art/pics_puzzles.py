@@ -105,21 +105,22 @@ BAG_X, BAG_Y, BAG_W, BAG_H = 354.120728, 859.312805, 620, 640
 def bag_open():
     """The doctor's bag opened wide, seen from above: the back half folded
     up with its handles lying on it, the metal jaws along the opening, and the
-    light lining inside where the tools' shadows lie (the top of the canvas is
-    above the screen, so the flap starts a little below it)."""
+    light lining inside where the tools' shadows lie.  The scene puts the
+    canvas's top 156 rows above a 4:3 screen, so the flap and its handles are
+    drawn below row 170 and the whole bag shows."""
     leather, dark = "#C0392B", "#8E2B20"
     defs = [S.lin_grad("baglining", "#EDB9AE", "#FFF4EA")]
     out = [
         # back half, folded up, seen from inside: leather rim, lining, cross
-        S.path("M70 246 L96 150 Q310 132 524 150 L550 246 Z", leather, stroke=dark, sw=8),
-        S.path("M104 236 L122 170 Q310 156 498 170 L516 236 Z", "#F6C7BC", stroke="#D98E80", sw=4),
+        S.path("M70 246 L90 184 Q310 160 530 184 L550 246 Z", leather, stroke=dark, sw=8),
+        S.path("M104 238 L118 198 Q310 180 502 198 L516 238 Z", "#F6C7BC", stroke="#D98E80", sw=4),
     ]
-    out += [S.crect(310, 202, 46, 16, "#E74C3C", rx=3, stroke="none"),
-            S.crect(310, 202, 16, 46, "#E74C3C", rx=3, stroke="none")]
+    out += [S.crect(310, 212, 40, 14, "#E74C3C", rx=3, stroke="none"),
+            S.crect(310, 212, 14, 40, "#E74C3C", rx=3, stroke="none")]
     # the two handles lying back over the flap
     for hx in (200, 420):
-        out.append(S.stroke_path("M%d 246 Q%d 176 %d 246" % (hx - 42, hx, hx + 42), "#6E2A1E", sw=16))
-        out.append(S.stroke_path("M%d 246 Q%d 180 %d 246" % (hx - 42, hx, hx + 42), "#A0463A", sw=7))
+        out.append(S.stroke_path("M%d 246 Q%d 190 %d 246" % (hx - 42, hx, hx + 42), "#6E2A1E", sw=16))
+        out.append(S.stroke_path("M%d 246 Q%d 194 %d 246" % (hx - 42, hx, hx + 42), "#A0463A", sw=7))
     out += [
         # front half: the bag's body, stitched, with the opening
         S.rect(10, 236, 600, 398, leather, rx=56, stroke=dark, sw=8),
