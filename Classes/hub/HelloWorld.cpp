@@ -9,12 +9,13 @@
 #include "frame/JavaBridge.h"
 #include "frame/OrbMultiLanguageString.h"
 #include "frame/SettingsKeys.h"
-#include "frame/Navigation.h"
 #include "hub/LanguageSelection.h"
 #include "hub/LevelScreen.h"
 #include "frame/MiniGameBadge.h"
+#include "frame/MiniGameChooserOpener.h"
 #include "kit/ZoomPresentation.h"
 #include "ui/ButtonFeedback.h"
+#include "ui/PopupEntrance.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -74,8 +75,6 @@ eng::Action* flipForever(float pause) {
                            eng::JumpBy::create(0.2f, eng::Vec2(0, 0), 10, 3), eng::RotateBy::create(0.2f, 180)),
         eng::CallFuncN::create([](eng::Node* node) { node->setRotation(0); }), eng::DelayTime::create(pause)));
 }
-
-void logMissing(const char* what) { eng::log("HelloWorld: the %s is not there yet", what); }
 
 }  // namespace
 
@@ -239,26 +238,12 @@ void HelloWorld::touchesBegan(const eng::TouchList& touches) {
     }
 }
 
-void HelloWorld::slideInPopup(eng::Layer* popup, int tag) {
-    const float winHeight = eng::Director::instance().getWinSize().height;
-    popup->setPosition(0, -winHeight);
-    popup->setScale(0);
-    addChild(popup, kPopupZ, tag);
-    popup->runAction(eng::Spawn::create(eng::EaseBackInOut::create(eng::MoveTo::create(0.3f, {0, 0})),
-                                        eng::ScaleTo::create(0.5f, 1.0f)));
-}
-
 void HelloWorld::openMiniGameChooser() {
-    PopupFactory chooser = Navigation::screens().miniGameChooser;
-    eng::Layer* popup = chooser ? chooser() : nullptr;
-    if (!popup) {
-        logMissing("mini-game chooser");
-        return;
-    }
+    eng::Layer* chooser = MiniGameChooserOpener::build("HelloWorld");
+    if (!chooser) return;
     JavaBridge::instance().setMainScreen(false);
-    removeChildByTag(kMiniGameChooserTag);
     isShowMore = 1;
-    slideInPopup(popup, kMiniGameChooserTag);
+    MiniGameChooserOpener::layOver(*this, chooser, {kPopupZ, kMiniGameChooserTag, PopupEntrance::RiseAndGrow});
     isShowMorePopup = 1;
     JavaBridge::instance().Full_Ad_Show();
     isOpenMiniLevel = 1;
@@ -281,7 +266,7 @@ void HelloWorld::openLanguageChooser() {
     ButtonFeedback::playSound();
     removeChildByTag(kLanguageChooserTag);
     LanguageSelection* popup = LanguageSelection::create();
-    if (popup) slideInPopup(popup, kLanguageChooserTag);
+    PopupEntrance::bringIn(this, popup, kPopupZ, kLanguageChooserTag, PopupEntrance::RiseAndGrow);
     ButtonFeedback::bounce(language_);
 }
 

@@ -83,7 +83,6 @@ private:
     void openLanguageChooser();
     void toggleSound();
     // Slides a popup in from below the window while it grows to full size.
-    void slideInPopup(eng::Layer* popup, int tag);
     bool hit(eng::Sprite* sprite, const eng::Vec2& point) const;
 
     eng::Sprite* background_ = nullptr;

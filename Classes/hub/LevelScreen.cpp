@@ -6,11 +6,13 @@
 #include "frame/JavaBridge.h"
 #include "frame/SettingsKeys.h"
 #include "hub/HelloWorld.h"
-#include "frame/Navigation.h"
 #include "hub/LanguageSelection.h"
 #include "frame/MiniGameBadge.h"
+#include "frame/MiniGameChooserOpener.h"
+#include "frame/Navigation.h"
 #include "kit/ZoomPresentation.h"
 #include "ui/ButtonFeedback.h"
+#include "ui/PopupEntrance.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -298,36 +300,22 @@ void LevelScreen::ActiononButton(eng::Node* item) {
 
 void LevelScreen::goHome(float) { replaceWithTitle(); }
 
-void LevelScreen::slideInPopup(eng::Layer* popup, int z, int tag) {
-    const float winHeight = eng::Director::instance().getWinSize().height;
-    popup->setPosition(0, -winHeight);
-    popup->setScale(0);
-    addChild(popup, z, tag);
-    popup->runAction(eng::Spawn::create(eng::EaseBackInOut::create(eng::MoveTo::create(0.3f, {0, 0})),
-                                        eng::ScaleTo::create(0.5f, 1.0f)));
-}
-
 void LevelScreen::openLanguageChooser() {
     isOpenMultiLanguage = 1;
     removeChildByTag(kLanguageChooserTag);
     isShowMore = 1;
     LanguageSelection* popup = LanguageSelection::create();
-    if (popup) slideInPopup(popup, kPopupZ, kLanguageChooserTag);
+    PopupEntrance::bringIn(this, popup, kPopupZ, kLanguageChooserTag, PopupEntrance::RiseAndGrow);
 }
 
 void LevelScreen::openMiniGameChooser() {
-    PopupFactory chooser = Navigation::screens().miniGameChooser;
-    eng::Layer* popup = chooser ? chooser() : nullptr;
-    if (!popup) {
-        eng::log("LevelScreen: the mini-game chooser is not there yet");
-        return;
-    }
+    eng::Layer* chooser = MiniGameChooserOpener::build("LevelScreen");
+    if (!chooser) return;
     isOpenMiniLevel = 1;
     ButtonFeedback::press(miniGames_);
     isShowMore = 1;
     isLevelScreen = true;
-    removeChildByTag(kMiniGameChooserTag);
-    slideInPopup(popup, kMiniGameChooserZ, kMiniGameChooserTag);
+    MiniGameChooserOpener::layOver(*this, chooser, {kMiniGameChooserZ, kMiniGameChooserTag, PopupEntrance::RiseAndGrow});
 }
 
 void LevelScreen::keyBackClicked() {

@@ -100,7 +100,6 @@ private:
     void goHome(float dt);
     void openLanguageChooser();
     void openMiniGameChooser();
-    void slideInPopup(eng::Layer* popup, int z, int tag);
 
     TreatmentSpots spots_;
     std::unique_ptr<Doctor> doctor_;

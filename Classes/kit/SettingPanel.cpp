@@ -4,6 +4,7 @@
 #include "frame/JavaBridge.h"
 #include "frame/Navigation.h"
 #include "frame/MiniGameBadge.h"
+#include "frame/MiniGameChooserOpener.h"
 #include "ui/ButtonFeedback.h"
 
 #include "engine/actions/Actions.h"
@@ -191,19 +192,12 @@ void SettingPanel::removeSelf(float) {
 void SettingPanel::openMiniGames(eng::Node* button) {
     ButtonFeedback::bounce(button);
     JavaBridge::instance().Full_Ad_Show();
-    PopupFactory factory = Navigation::screens().miniGameChooser;
-    eng::Layer* chooser = factory ? factory() : nullptr;
-    if (!chooser) {
-        eng::log("SettingPanel: the mini-game chooser is not part of the game yet");
-        return;
-    }
+    eng::Layer* chooser = MiniGameChooserOpener::build("SettingPanel");
+    if (!chooser) return;
     isOpenMiniGameFromSettingPanel = 2;
-    removeChildByTag(kChooserTag);
-    addChild(chooser, 1000, kChooserTag);
+    MiniGameChooserOpener::layOver(*this, chooser, {kChooserZ, kChooserTag, PopupEntrance::Rise});
     chooser_ = chooser;
     isOpenMiniGameFromSettingPanel = 1;
-    chooser->setPosition(0, -winHeight());
-    chooser->runAction(eng::EaseBackOut::create(eng::MoveTo::create(1.0f, eng::Vec2(0, 0))));
 }
 
 void SettingPanel::keyBackClicked() {

@@ -29,6 +29,7 @@ public:
     enum Tag { kHubButton = 1000, kSoundButton = 1001, kCloseButton = 1002, kMiniGameButton = 1003 };
     static constexpr int kLayerTag = 99;
     static constexpr int kChooserTag = 2222;
+    static constexpr int kChooserZ = 1000;
 
     eng::Layer* content() const { return content_; }
     eng::MenuItemImage* button(int tag) const;
