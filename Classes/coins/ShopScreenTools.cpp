@@ -29,9 +29,7 @@ bool ShopScreenTools::init() {
     if (!initPopup(kBackdropOpacity)) return false;
     setKeypadEnabled(true);
     setTouchEnabled(true);
-    GoogleAnalytics* hits = GoogleAnalytics::create();
-    addChild(hits);
-    hits->call_google_analytics("ShopScreenTools");
+    GoogleAnalytics::sendScreenView(*this, "ShopScreenTools");
     JavaBridge::instance().ORBPromotion_HideMoreButton();
 
     eng::Sprite* panel = eng::Sprite::create("Tools_popup.png");

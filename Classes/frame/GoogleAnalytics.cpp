@@ -37,6 +37,14 @@ std::string screenResolution() {
 
 GoogleAnalytics* GoogleAnalytics::create() { return eng::createAutoreleased<GoogleAnalytics>(); }
 
+GoogleAnalytics* GoogleAnalytics::sendScreenView(eng::Node& screen, const std::string& screenName) {
+    GoogleAnalytics* hits = create();
+    if (!hits) return nullptr;
+    screen.addChild(hits);
+    hits->call_google_analytics(screenName);
+    return hits;
+}
+
 bool GoogleAnalytics::init() {
     if (!eng::Layer::init()) return false;
     setTouchEnabled(true);

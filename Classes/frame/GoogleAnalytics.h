@@ -1,10 +1,8 @@
 #pragma once
 // The screen-view hit sender: an invisible layer a screen adds to itself and asks to send one
-// hit while it is being built:
+// hit while it is being built. Every screen does it in one call:
 //
-//   GoogleAnalytics* hits = GoogleAnalytics::create();
-//   addChild(hits);
-//   hits->call_google_analytics("HelloWorld");
+//   GoogleAnalytics::sendScreenView(*this, "HelloWorld");
 //
 // One HTTP GET per call through the engine's HTTP client (worker thread); the completion runs
 // on the rendering thread in a later frame and only logs. The layer stays alive until its
@@ -24,6 +22,10 @@ class GoogleAnalytics : public eng::Layer {
 public:
     static GoogleAnalytics* create();
     bool init() override;
+
+    // The hit every screen sends while it is built: a new sender added to `screen`, sending
+    // `screenName`. Returns the sender (null, and nothing sent, if it could not be made).
+    static GoogleAnalytics* sendScreenView(eng::Node& screen, const std::string& screenName);
 
     // Builds the hit for the screen name and sends it.
     void call_google_analytics(const std::string& screenName);

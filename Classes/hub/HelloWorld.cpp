@@ -98,9 +98,7 @@ const char* HelloWorld::logoPicture(int languageId) {
 
 bool HelloWorld::init() {
     if (!eng::Layer::init()) return false;
-    GoogleAnalytics* hits = GoogleAnalytics::create();
-    addChild(hits);
-    hits->call_google_analytics("HelloWorld");
+    GoogleAnalytics::sendScreenView(*this, "HelloWorld");
     setKeypadEnabled(true);
     eng::AudioPlayer::instance().stopAllEffects();
 

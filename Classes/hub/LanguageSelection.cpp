@@ -39,9 +39,7 @@ eng::Scene* LanguageSelection::scene() {
 
 bool LanguageSelection::init() {
     if (!eng::Layer::init()) return false;
-    GoogleAnalytics* hits = GoogleAnalytics::create();
-    addChild(hits);
-    hits->call_google_analytics("LanguageSelection");
+    GoogleAnalytics::sendScreenView(*this, "LanguageSelection");
     JavaBridge::instance().hideMore();
     setTouchEnabled(true);
 

@@ -87,9 +87,7 @@ void LevelScreen::onEnter() {
 
 bool LevelScreen::init() {
     if (!eng::Layer::init()) return false;
-    GoogleAnalytics* hits = GoogleAnalytics::create();
-    addChild(hits);
-    hits->call_google_analytics("LevelScreen");
+    GoogleAnalytics::sendScreenView(*this, "LevelScreen");
     if (isViewScale == 1) iplus = 0;
     setKeypadEnabled(true);
     setTouchEnabled(true);

@@ -28,9 +28,7 @@ LevelCompleted* LevelCompleted::create() { return eng::createAutoreleased<LevelC
 
 bool LevelCompleted::init() {
     if (!eng::Layer::init()) return false;
-    GoogleAnalytics* hits = GoogleAnalytics::create();
-    addChild(hits);
-    hits->call_google_analytics("LevelCompleted");
+    GoogleAnalytics::sendScreenView(*this, "LevelCompleted");
     setTouchEnabled(true);
 
     addBackgroundButton();

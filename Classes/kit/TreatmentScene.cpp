@@ -53,9 +53,7 @@ bool TreatmentScene::initPhysicsTreatment(TreatmentKind kind) {
 }
 
 void TreatmentScene::sendScreenView() {
-    GoogleAnalytics* hits = GoogleAnalytics::create();
-    addChild(hits);
-    hits->call_google_analytics(info_->screenName);
+    GoogleAnalytics::sendScreenView(*this, info_->screenName);
 }
 
 void TreatmentScene::enableTouchAndBackKey() {

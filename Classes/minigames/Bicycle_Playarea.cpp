@@ -1,7 +1,6 @@
 #include "minigames/Bicycle_Playarea.h"
 
 #include "frame/GameGlobals.h"
-#include "frame/GoogleAnalytics.h"
 #include "frame/OrbMultiLanguageString.h"
 
 #include "engine/actions/Actions.h"
@@ -64,9 +63,7 @@ int Bicycle_Playarea::laneOf(float y) {
 
 bool Bicycle_Playarea::init() {
     if (!initFrame("Bicycle_Playarea", bicycleStyle())) return false;
-    GoogleAnalytics* hits = GoogleAnalytics::create();
-    addChild(hits);
-    hits->call_google_analytics(info().screenName);
+    sendScreenView();
     Current_Level_Score = 0;
     var_timer = kStartTime;
 

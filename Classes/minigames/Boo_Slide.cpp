@@ -1,6 +1,5 @@
 #include "minigames/Boo_Slide.h"
 
-#include "frame/GoogleAnalytics.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -61,9 +60,7 @@ int Boo_Slide::Generate_Int_Value(int a, int b) {
 
 bool Boo_Slide::init() {
     if (!initFrame("Boo_Slide", slideStyle())) return false;
-    GoogleAnalytics* hits = GoogleAnalytics::create();
-    addChild(hits);
-    hits->call_google_analytics(info().screenName);
+    sendScreenView();
     setTouchEnabled(true);
 
     addSprite(this, "Boo_BG_slide_Top.png", {384, 512});

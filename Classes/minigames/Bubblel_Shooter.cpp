@@ -2,7 +2,6 @@
 
 #include "minigames/ShooterHits.h"
 
-#include "frame/GoogleAnalytics.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -51,9 +50,7 @@ eng::Scene* Bubblel_Shooter::scene() {
 
 bool Bubblel_Shooter::init() {
     if (!initFrame("Bubblel_Shooter")) return false;
-    GoogleAnalytics* hits = GoogleAnalytics::create();
-    addChild(hits);
-    hits->call_google_analytics(info().screenName);
+    sendScreenView();
     setTouchEnabled(true);
 
     background_ = addSprite(this, "Baloon_bg.png", {384, 512});

@@ -2,7 +2,6 @@
 
 #include "kit/PhysicsUnits.h"
 
-#include "frame/GoogleAnalytics.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -57,9 +56,7 @@ Matching::~Matching() = default;  // the world takes its bodies with it
 
 bool Matching::init() {
     if (!initFrame("Matching", matchingStyle())) return false;
-    GoogleAnalytics* hits = GoogleAnalytics::create();
-    addChild(hits);
-    hits->call_google_analytics(info().screenName);
+    sendScreenView();
 
     createWell();
     eng::Sprite* sky = eng::Sprite::create("Boo_Sky.png");

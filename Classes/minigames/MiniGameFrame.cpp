@@ -5,6 +5,7 @@
 
 #include "coins/ORBRewards.h"
 #include "frame/GameGlobals.h"
+#include "frame/GoogleAnalytics.h"
 #include "frame/OrbMultiLanguageString.h"
 
 #include "engine/actions/Actions.h"
@@ -68,6 +69,8 @@ bool MiniGameFrame::initFrame(const char* className, const FrameStyle& style) {
     shopMode_ = isComeFromToolsShopScreen != 0;
     return true;
 }
+
+void MiniGameFrame::sendScreenView() { GoogleAnalytics::sendScreenView(*this, info().screenName); }
 
 // --- build ---------------------------------------------------------------------------------
 

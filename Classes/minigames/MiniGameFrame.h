@@ -121,6 +121,8 @@ protected:
 
     // First step of every game's build: the engine layer, the game's row, tools-shop mode.
     bool initFrame(const char* className, const FrameStyle& style = {});
+    // The game's screen-view hit (its row's name), sent while it is built.
+    void sendScreenView();
     void showScore();
     void showTime();
 

@@ -46,9 +46,7 @@ eng::Scene* MiniGame_LevelScreen::scene() {
 
 bool MiniGame_LevelScreen::init() {
     if (!eng::Layer::init()) return false;
-    GoogleAnalytics* hits = GoogleAnalytics::create();
-    addChild(hits);
-    hits->call_google_analytics("MiniGame_LevelScreen");
+    GoogleAnalytics::sendScreenView(*this, "MiniGame_LevelScreen");
     JavaBridge::instance().ORBPromotion_HideMoreButton();
     setTouchEnabled(true);
 

@@ -2,7 +2,6 @@
 
 #include "minigames/ShooterHits.h"
 
-#include "frame/GoogleAnalytics.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -58,9 +57,7 @@ eng::Scene* ShootTheJelly_Playarea::scene() {
 
 bool ShootTheJelly_Playarea::init() {
     if (!initFrame("ShootTheJelly_Playarea", jellyStyle())) return false;
-    GoogleAnalytics* hits = GoogleAnalytics::create();
-    addChild(hits);
-    hits->call_google_analytics(info().screenName);
+    sendScreenView();
     setTouchEnabled(true);
     addSprite(this, "shootjelly_bg.png", {384, 512});
     addCharacter();

@@ -4,7 +4,6 @@
 #include "kit/PhysicsUnits.h"
 
 #include "frame/GameGlobals.h"
-#include "frame/GoogleAnalytics.h"
 #include "frame/SettingsKeys.h"
 
 #include "engine/actions/Actions.h"
@@ -73,9 +72,7 @@ bool SumOn_Playarea::init() {
         var_timer = kStartTime;
         var_score = 0;
     }
-    GoogleAnalytics* hits = GoogleAnalytics::create();
-    addChild(hits);
-    hits->call_google_analytics(info().screenName);
+    sendScreenView();
     setTouchEnabled(true);
 
     eng::Sprite* background = eng::Sprite::create("sumon_minigame_bg.png");

@@ -7,6 +7,7 @@
 #include "frame/UrlQuery.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/services/HttpClient.h"
 
@@ -51,9 +52,9 @@ protected:
     // A screen that sends its hit while it is built, running as the scene.
     GoogleAnalytics* sendFromScreen(const std::string& name) {
         eng::Scene* scene = eng::Scene::create();
-        GoogleAnalytics* hits = GoogleAnalytics::create();
-        scene->addChild(hits);
-        hits->call_google_analytics(name);
+        eng::Layer* screen = eng::Layer::create();
+        scene->addChild(screen);
+        GoogleAnalytics* hits = GoogleAnalytics::sendScreenView(*screen, name);
         game_->harness().run(scene);
         return hits;
     }
@@ -105,6 +106,20 @@ TEST_F(Hits, EveryValueIsEncodedNamesAndFixedValuesStay) {
     EXPECT_NE(query.find("&cid=Wellbo%20KidsUA-12345-6&"), std::string::npos);
     EXPECT_NE(query.find("&_u=.sB&"), std::string::npos);
     EXPECT_EQ(UrlQuery::percentEncode("AZaz09-._~"), "AZaz09-._~");
+}
+
+TEST_F(Hits, AScreenViewIsOneSenderOnTheScreenAndOneHitWithItsName) {
+    TraceCapture trace;
+    eng::Layer* screen = eng::Layer::create();
+    const size_t before = screen->getChildrenCount();
+    GoogleAnalytics* hits = GoogleAnalytics::sendScreenView(*screen, "LevelScreen");
+    ASSERT_NE(hits, nullptr);
+    EXPECT_EQ(hits->getParent(), screen);
+    EXPECT_EQ(screen->getChildrenCount(), before + 1);
+    const auto lines = trace.linesContaining("\"ev\":\"hit\"");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"screen\":\"LevelScreen\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("&cd=LevelScreen&"), std::string::npos) << lines[0];
 }
 
 TEST_F(Hits, NoEndpointLogsNotSentAndSendsNothing) {
