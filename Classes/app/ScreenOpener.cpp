@@ -29,10 +29,8 @@ void showAreaOf(LevelScreen& hub, int number) {
     const int level = TreatmentSpots::areaOf(number);
     if (level < 0) return;
     SelectedLevel = level;
-    TreatmentSpots& spots = hub.spots();
-    spots.layOut(level);
-    spots.startPulse();
-    spots.CheckIsRight(level);
+    hub.layOutSpots(level);
+    hub.pulseSpots(level);
 }
 
 // A treatment or the bag over a new hub, as the title's play button and then the spot do.

@@ -1,9 +1,9 @@
 #include "hub/Doctor.h"
 
 #include "frame/GameGlobals.h"
-#include "frame/SettingsKeys.h"
 #include "frame/Navigation.h"
-#include "hub/LevelScreen.h"
+#include "frame/SettingsKeys.h"
+#include "hub/DoctorHost.h"
 #include "hub/TreatmentSpots.h"
 
 #include "engine/actions/Actions.h"
@@ -21,7 +21,6 @@ constexpr const char* kPressWalk = "Level_press button 1.mp3";
 constexpr const char* kChecker = "Level_checker.mp3";
 constexpr const char* kFront = "Zuli_doctor_eye_close_1.png";
 constexpr const char* kBack = "Zuli_doctor_back1.png";
-constexpr int kShopZ = 10000000;
 
 eng::Animation* keep(eng::Animation* animation) {
     if (animation) animation->retain();
@@ -35,6 +34,8 @@ void drop(eng::Animation*& animation) {
 
 }  // namespace
 
+Doctor* Doctor::create(DoctorHost& host) { return eng::createAutoreleased<Doctor>(host); }
+
 Doctor::~Doctor() {
     drop(lightFrames_);
     drop(blinkFrames_);
@@ -43,11 +44,13 @@ Doctor::~Doctor() {
 
 bool Doctor::toolsOwned() { return eng::SettingsStore::instance().getBool(keys::ToolInApp1); }
 
-void Doctor::build() {
+bool Doctor::init(DoctorHost& host) {
+    if (!eng::Node::init()) return false;
+    host_ = &host;
     buildAnimations();
     doctor_ = eng::Sprite::create(kFront);
     doctor_->setPosition(kHomeX, 900);
-    hub_.addChild(doctor_, 10);
+    addChild(doctor_);
     doctor_->runAction(eng::Sequence::create(
         eng::DelayTime::create(1.0f), eng::EaseBackInOut::create(eng::MoveTo::create(1.0f, {kHomeX, kHomeY}))));
 
@@ -56,7 +59,7 @@ void Doctor::build() {
     light_->setPosition(size.width / 2, size.height / 2);
     doctor_->addChild(light_);
     light_->runAction(eng::RepeatForever::create(eng::Animate::create(lightFrames_)));
-    hub_.scheduleOnce("StartDoctorAction", [this](float) { StartDoctorAction(); }, 1.0f);
+    scheduleOnce("StartDoctorAction", [this](float) { StartDoctorAction(); }, 1.0f);
 
     lock_ = eng::Sprite::create("Lock.png");
     lock_->setPosition(size.width * 0.5f, size.height / 3);
@@ -65,6 +68,8 @@ void Doctor::build() {
 
     doctor_->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::DelayTime::create(2.0f), eng::Animate::create(blinkFrames_))));
+    schedule(&Doctor::checkToolLock, 0.0f);
+    return true;
 }
 
 void Doctor::buildAnimations() {
@@ -90,16 +95,16 @@ void Doctor::onTap() {
             return;
         }
         eng::AudioPlayer::instance().playEffect(kPress);
-        hub_.addChild(popup, kShopZ, kShopTag);
+        host_->showPopup(popup, kShopZ, kShopTag);
         isOpenShopScreen = 1;
         return;
     }
     doctor_->runAction(eng::ScaleTo::create(0.3f, 0.5f, 1.0f));
-    hub_.scheduleOnce("FlipCharacter", [this](float) { FlipCharacter(); }, 0.3f);
-    hub_.scheduleOnce("StartDoctorActionDuringTap", [this](float) { StartDoctorActionDuringTap(); }, 0.6f);
-    hub_.setTouchEnabled(false);
-    hub_.scheduleOnce("DoctorTouchLock", [this](float) { hub_.setTouchEnabled(true); }, kTouchLockSeconds);
-    hub_.forgetChosenTreatment();
+    scheduleOnce("FlipCharacter", [this](float) { FlipCharacter(); }, 0.3f);
+    scheduleOnce("StartDoctorActionDuringTap", [this](float) { StartDoctorActionDuringTap(); }, 0.6f);
+    host_->setTouchesLocked(true);
+    scheduleOnce("DoctorTouchLock", [this](float) { host_->setTouchesLocked(false); }, kTouchLockSeconds);
+    host_->forgetChosenTreatment();
 }
 
 void Doctor::FlipCharacter() {
@@ -116,8 +121,7 @@ void Doctor::StartDoctorActionDuringTap() {
     eng::AudioPlayer::instance().playEffect(kPressWalk);
     SelectedLevel = (SelectedLevel + 1) % TreatmentSpots::kAreas;
 
-    TreatmentSpots& spots = hub_.spots();
-    spots.layOut(SelectedLevel);
+    host_->layOutSpots(SelectedLevel);
     playWalkSounds();
 
     // Over each spot in turn (a little above it), a pause at each, twice at the last, home.
@@ -134,15 +138,14 @@ void Doctor::StartDoctorActionDuringTap() {
     steps.push_back(eng::CallFunc::create([this] { NormalCharacter(); }));
     doctor_->runAction(eng::Sequence::create(steps));
 
-    spots.startPulse();
-    spots.CheckIsRight(SelectedLevel);
+    host_->pulseSpots(SelectedLevel);
 }
 
 // A press at each spot (0.5 s, then every 0.8 s) over the looping checker, stopped at 3.4 s.
 void Doctor::playWalkSounds() {
-    hub_.schedule("WalkPress", [](float) { eng::AudioPlayer::instance().playEffect(kPress); }, 0.8f, 3, 0.5f);
+    schedule("WalkPress", [](float) { eng::AudioPlayer::instance().playEffect(kPress); }, 0.8f, 3, 0.5f);
     const unsigned checker = eng::AudioPlayer::instance().playEffect(kChecker, true);
-    hub_.scheduleOnce("WalkChecker", [checker](float) { eng::AudioPlayer::instance().stopEffect(checker); }, 3.4f);
+    scheduleOnce("WalkChecker", [checker](float) { eng::AudioPlayer::instance().stopEffect(checker); }, 3.4f);
 }
 
 void Doctor::NormalCharacter() {
@@ -155,7 +158,7 @@ void Doctor::NormalCharacter() {
     lock_->setVisible(!(SelectedLevel == 0 && toolsOwned()));
 }
 
-void Doctor::checkToolLock() {
+void Doctor::checkToolLock(float) {
     if (!toolsOwned()) return;
     lock_->setVisible(false);
     lock_->setPosition(1000000, 1000000);

@@ -3,31 +3,34 @@
 // spots, his back-view walk, and his lock while the tools are not bought.
 //
 // A walk: squash (0.3 s), turn round (FlipCharacter), walk to circles 1..4 and home
-// (StartDoctorActionDuringTap), face front again (NormalCharacter). Touches on the hub are off
+// (StartDoctorActionDuringTap), face front again (NormalCharacter). The host's touches are off
 // for the 5 s of a walk. Areas cycle 1, 2, 3, 4, 0, 1 ...; every walk from areas 1..4 needs
-// "ToolInApp1", without it the tap opens the tools shop instead.
+// "ToolInApp1", without it the tap opens the tools shop over the host instead.
 //
-// Timers run on the hub layer (the doctor's own actions are stopped during a walk). The hub
-// owns every node; the pointers here are non-owning.
+// A node of his own: his figure (with its light and lock as children) is his child, and every
+// timer of his runs on him, so they pause when his screen is covered and end with it (a
+// replaced scene cleans up its children). A host that stops its own timers by hand stops his
+// too (unscheduleAllSelectors on the doctor). He reaches the screen only through DoctorHost,
+// which must outlive him (the hub is his parent). Pointers to his nodes are non-owning.
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Node.h"
 
 namespace eng {
 class Animation;
 class Sprite;
 }  // namespace eng
 
-class LevelScreen;
+class DoctorHost;
 
-class Doctor {
+class Doctor : public eng::Node {
 public:
-    explicit Doctor(LevelScreen& hub) : hub_(hub) {}
-    ~Doctor();
-    Doctor(const Doctor&) = delete;
-    Doctor& operator=(const Doctor&) = delete;
+    // The doctor at his entrance point, ready to be added to `host` (the hub puts him at z 10).
+    static Doctor* create(DoctorHost& host);
+    // Builds his figure, light and lock and starts his entrance (down to his home point after
+    // 1 s) and, 1 s after he enters the screen, his idle bounce.
+    bool init(DoctorHost& host);
 
-    // Adds the doctor, his light and his lock to the hub and starts his entrance.
-    void build();
     // Idle bounce in place at his home point.
     void StartDoctorAction();
     // The tap on the doctor.
@@ -36,8 +39,9 @@ public:
     void StartDoctorActionDuringTap();
     void NormalCharacter();
     // Per frame: with the tools bought the lock goes away for good.
-    void checkToolLock();
+    void checkToolLock(float dt);
 
+    // Whether `point` (in the host's space) falls on his figure.
     bool contains(const eng::Vec2& point) const;
     eng::Sprite* sprite() const { return doctor_; }
     eng::Sprite* light() const { return light_; }
@@ -47,13 +51,20 @@ public:
     static constexpr float kHomeY = 700.0f;
     static constexpr float kTouchLockSeconds = 5.0f;
     static constexpr int kShopTag = 1002;
+    static constexpr int kShopZ = 10000000;
+
+protected:
+    Doctor() = default;
+    ~Doctor() override;
+    template <class T, class... Args>
+    friend T* eng::createAutoreleased(Args&&... args);
 
 private:
     static bool toolsOwned();
     void buildAnimations();
     void playWalkSounds();
 
-    LevelScreen& hub_;
+    DoctorHost* host_ = nullptr;
     eng::Sprite* doctor_ = nullptr;
     eng::Sprite* light_ = nullptr;
     eng::Sprite* lock_ = nullptr;

@@ -67,7 +67,7 @@ void replaceWithTitle() {
 
 }  // namespace
 
-LevelScreen::LevelScreen() : doctor_(std::make_unique<Doctor>(*this)) {}
+LevelScreen::LevelScreen() = default;
 LevelScreen::~LevelScreen() = default;
 
 LevelScreen* LevelScreen::create() { return eng::createAutoreleased<LevelScreen>(); }
@@ -98,12 +98,12 @@ bool LevelScreen::init() {
 
     addStage();
     spots_.build(this);
-    doctor_->build();
+    doctor_ = Doctor::create(*this);
+    addChild(doctor_, 10);
     if (isFromMainScreen == 0) {
         // Back from a treatment or the settings panel: the area the doctor showed last.
-        spots_.layOut(SelectedLevel);
-        spots_.startPulse();
-        spots_.CheckIsRight(SelectedLevel);
+        layOutSpots(SelectedLevel);
+        pulseSpots(SelectedLevel);
     }
     addCurtains();
     addButtons();
@@ -112,7 +112,6 @@ bool LevelScreen::init() {
     addChild(coins_);
     coins_->setPosition(-100, 258 + static_cast<float>(iplus));
     isShowMore = 1;
-    schedule(&LevelScreen::checkToolLock, 0.0f);
 
     if (isViewScale == 0) {
         ZoomPresentation::squeezeForDevice(this, background_);
@@ -265,7 +264,12 @@ void LevelScreen::watchForReturn(float) {
     showBagIfAllDone();
 }
 
-void LevelScreen::checkToolLock(float) { doctor_->checkToolLock(); }
+void LevelScreen::layOutSpots(int area) { spots_.layOut(area); }
+
+void LevelScreen::pulseSpots(int area) {
+    spots_.startPulse();
+    spots_.CheckIsRight(area);
+}
 
 void LevelScreen::showBagIfAllDone() {
     if (!allTreatmentsDone()) return;
@@ -278,7 +282,10 @@ void LevelScreen::ActiononButton(eng::Node* item) {
     switch (item->getTag()) {
         case kHomeTag:
             ButtonFeedback::press(home_);
+            // Every timer of the hub stops, the doctor's with them (a walk's sounds and its
+            // touch lock): nothing more happens here but the way home.
             unscheduleAllSelectors();
+            doctor_->unscheduleAllSelectors();
             scheduleOnce(&LevelScreen::goHome, 0.4f);
             break;
         case kLanguageTag:

@@ -8,13 +8,12 @@
 // watcher opens the curtains and ticks the finished spots. Home and the back key go back to a
 // new title. Positions in design points; `iplus` shifts the top buttons.
 
-#include "hub/Doctor.h"
-#include "hub/TreatmentSpots.h"
 #include "frame/Navigation.h"
+#include "hub/Doctor.h"
+#include "hub/DoctorHost.h"
+#include "hub/TreatmentSpots.h"
 
 #include "engine/core/Layer.h"
-
-#include <memory>
 
 namespace eng {
 class Label;
@@ -26,7 +25,7 @@ class Sprite;
 
 class LabelCoins;
 
-class LevelScreen : public eng::Layer {
+class LevelScreen : public eng::Layer, public DoctorHost {
 public:
     static LevelScreen* create();
     static eng::Scene* scene();
@@ -61,11 +60,15 @@ public:
     static constexpr int kMiniGameChooserTag = 9;
     static constexpr int kLanguageChooserTag = 101;
 
-    // --- used by the doctor -------------------------------------------------------------------
-    TreatmentSpots& spots() { return spots_; }
-    void forgetChosenTreatment() { chosen_ = 0; }
+    // --- what the doctor asks of the hub (DoctorHost) ------------------------------------------
+    void layOutSpots(int area) override;
+    void pulseSpots(int area) override;
+    void setTouchesLocked(bool locked) override { setTouchEnabled(!locked); }
+    void forgetChosenTreatment() override { chosen_ = 0; }
+    void showPopup(eng::Layer* popup, int z, int tag) override { addChild(popup, z, tag); }
 
-    // --- for tests and dumps (non-owning) -------------------------------------------------------
+    // --- for tests, dumps and the screen opener (non-owning) -----------------------------------
+    TreatmentSpots& spots() { return spots_; }
     Doctor& doctor() { return *doctor_; }
     eng::Sprite* leftCurtain() const { return leftCurtain_; }
     eng::Sprite* rightCurtain() const { return rightCurtain_; }
@@ -95,14 +98,13 @@ private:
     // Pushes `pending_`, the hub staying beneath: the bag's push, and a spot's after Transition.
     void pushPending(float dt);
     void watchForReturn(float dt);
-    void checkToolLock(float dt);
     void showBagIfAllDone();
     void goHome(float dt);
     void openLanguageChooser();
     void openMiniGameChooser();
 
     TreatmentSpots spots_;
-    std::unique_ptr<Doctor> doctor_;
+    Doctor* doctor_ = nullptr;
     eng::Sprite* background_ = nullptr;
     eng::Sprite* leftCurtain_ = nullptr;
     eng::Sprite* rightCurtain_ = nullptr;
