@@ -2,13 +2,13 @@
 // its spot opens it, with the hub's return watcher beneath; unknown or unbuilt names change
 // nothing.
 
+#include "app/ScreenOpener.h"
+#include "app/TreatmentRegistry.h"
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"
 #include "hub/LevelScreen.h"
-#include "app/ScreenOpener.h"
-#include "minigames/MiniGameRegistry.h"
-#include "app/TreatmentRegistry.h"
 #include "hub/TreatmentSpots.h"
+#include "minigames/MiniGameRegistry.h"
 #include "support/HubGame.h"
 
 #include "engine/core/Director.h"

@@ -295,6 +295,25 @@ TEST_F(HubTest, BackKeyRightAfterADoctorTapLeavesNoWalkSoundOnTheTitle) {
     EXPECT_EQ(game.plays("Level_checker.mp3"), 0u);
 }
 
+// The home button stops the hub's timers and the doctor's with them: a walk asked for just
+// before (or one under way) goes no further while the hub waits 0.4 s to leave.
+TEST_F(HubTest, HomeDuringADoctorWalkStopsTheWalk) {
+    for (double after : {0.3, 1.2}) {
+        SCOPED_TRACE(after);
+        HubGame game(withTools());
+        game.playToHub();
+        game.tapNode(game.hub()->doctor().sprite());
+        game.wait(after);
+        const size_t presses = game.plays("Level_press button.mp3");
+        game.tapNode(game.hub()->homeButton());
+        game.wait(3.0);
+        EXPECT_EQ(game.scenes(), std::vector<std::string>{"HelloWorld"});
+        EXPECT_EQ(game.plays("Level_press button 1.mp3"), after > 0.6 ? 1u : 0u);
+        EXPECT_EQ(game.plays("Level_checker.mp3"), after > 0.6 ? 1u : 0u);
+        EXPECT_EQ(game.plays("Level_press button.mp3"), presses);
+    }
+}
+
 TEST_F(HubTest, BackFromATreatmentShowsTheAreaAtOnce) {
     HubBoot boot = withTools();
     HubGame game(boot);
