@@ -54,18 +54,6 @@ int slotOf(const MiniGame& g) {
     return row ? row->slot : 0;
 }
 
-std::vector<std::string> labelTexts(const eng::Node* parent) {
-    std::vector<std::string> texts;
-    for (const eng::Node* child : parent->getChildren()) {
-        if (auto* label = dynamic_cast<const eng::Label*>(child)) texts.push_back(label->getString());
-    }
-    return texts;
-}
-
-bool has(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 // The name of the last screen-view hit (the harness has no collection endpoint, so each hit is
 // a "not sent" line).
 std::string lastScreenView(const MiniGameRun& run) {

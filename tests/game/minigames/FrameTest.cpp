@@ -41,21 +41,6 @@ void playToGameOverWith(MiniGameRun& run, int score) {
     run.playOut();
 }
 
-std::vector<std::string> labelTexts(const eng::Node* parent) {
-    std::vector<std::string> texts;
-    for (const eng::Node* child : parent->getChildren()) {
-        if (auto* label = dynamic_cast<const eng::Label*>(child)) texts.push_back(label->getString());
-    }
-    return texts;
-}
-
-bool has(const std::vector<std::string>& texts, const std::string& text) {
-    for (const std::string& t : texts) {
-        if (t == text) return true;
-    }
-    return false;
-}
-
 TEST(MiniGameFrame, TheHintCardStartsTheCountdownAndTheClockFollowsFourSecondsLater) {
     MiniGameRun run(kMatching);
     MiniGameFrame* frame = run.frame();

@@ -6,11 +6,14 @@
 #include "minigames/MiniGame_LevelScreen.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 MiniGameRun::MiniGameRun(int slot, const GameBoot& boot) : HubGame(boot) {
     wait(2.5);
@@ -46,4 +49,16 @@ void MiniGameRun::playOut() {
     ASSERT_NE(frame(), nullptr);
     for (int second = 0; second <= MiniGameFrame::kStartTime + 1 && !frame()->isGameOver(); ++second) wait(1.0);
     ASSERT_TRUE(frame()->isGameOver());
+}
+
+std::vector<std::string> labelTexts(const eng::Node* parent) {
+    std::vector<std::string> texts;
+    for (const eng::Node* child : parent->getChildren()) {
+        if (auto* label = dynamic_cast<const eng::Label*>(child)) texts.push_back(label->getString());
+    }
+    return texts;
+}
+
+bool has(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
 }

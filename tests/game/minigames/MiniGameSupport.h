@@ -4,6 +4,9 @@
 
 #include "support/HubGame.h"
 
+#include <string>
+#include <vector>
+
 class MiniGameFrame;
 class MiniGame_LevelScreen;
 
@@ -29,3 +32,7 @@ public:
 private:
     MiniGame_LevelScreen* chooser_ = nullptr;
 };
+
+// The texts of the labels directly under `parent`, in child order.
+std::vector<std::string> labelTexts(const eng::Node* parent);
+bool has(const std::vector<std::string>& texts, const std::string& text);
