@@ -39,7 +39,8 @@ def day_card(today):
                S.rect(4, 6, 120, 166, col, rx=22, sw=5),
                S.rect(14, 16, 100, 100, "white", rx=16, stroke="none", opacity=0.35)]
         if today:
-            out += [S.star(22, 22, 14, "white"), S.star(108, 24, 10, "white")]
+            # two small sparkles tucked into the top corners, clear of the day label
+            out += [S.star(17, 19, 8, "white", stroke="#C07A00", sw=2), S.star(111, 19, 7, "white", stroke="#C07A00", sw=2)]
         return out
     return draw
 
