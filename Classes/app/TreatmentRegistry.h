@@ -4,7 +4,9 @@
 // class name come from its row in kit/TreatmentTable (number 21 opens the scene of 2; the
 // doctor's bag is `ProkitView`). A number whose treatment is not in the list yet gives null; the
 // hub then logs that it is not there and leaves the spot as it was. A screen can also be asked
-// for by class name (the runner's --open).
+// for by class name (the runner's --open). The hub reaches it only through Navigation
+// (`Navigation::treatment(number)`, `Navigation::bag()`), which GameScreens fills in with
+// forNumber and forBag.
 
 #include "frame/Navigation.h"
 #include "kit/TreatmentKind.h"
