@@ -51,7 +51,12 @@ add("Rewards_TODAY.png", 130, 180, day_card(True))
 
 @pic("Tools_popup.png", 600, 760)
 def tools_popup():
-    out = F.panel(6, 6, 586, 746, "#FFF6E0", "#37BDB8")
+    # The shop puts the price (coin and amount) centred 18 points above the
+    # picture's bottom edge: a cream price tag hangs under the board there, so
+    # the amount reads on cream instead of across the board's frame.
+    out = [S.rect(242, 612, 240, 144, "#000000", rx=24, stroke="none", opacity=0.18),
+           S.rect(236, 600, 240, 156, "#FFF6E0", rx=24, stroke=S.darker("#37BDB8", 0.15), sw=4)]
+    out += F.panel(6, 6, 586, 690, "#FFF6E0", "#37BDB8")
     out += F.ribbon(300, 60, 260, 70, "#FF9F1C")
     return out
 
