@@ -34,7 +34,15 @@ void drop(eng::Animation*& animation) {
 
 }  // namespace
 
-Doctor* Doctor::create(DoctorHost& host) { return eng::createAutoreleased<Doctor>(host); }
+Doctor* Doctor::create(DoctorHost& host) {
+    auto* doctor = new Doctor(host);
+    if (doctor->init()) {
+        doctor->autorelease();
+        return doctor;
+    }
+    doctor->release();
+    return nullptr;
+}
 
 Doctor::~Doctor() {
     drop(lightFrames_);
@@ -44,9 +52,8 @@ Doctor::~Doctor() {
 
 bool Doctor::toolsOwned() { return eng::SettingsStore::instance().getBool(keys::ToolInApp1); }
 
-bool Doctor::init(DoctorHost& host) {
+bool Doctor::init() {
     if (!eng::Node::init()) return false;
-    host_ = &host;
     buildAnimations();
     doctor_ = eng::Sprite::create(kFront);
     doctor_->setPosition(kHomeX, 900);
@@ -95,16 +102,16 @@ void Doctor::onTap() {
             return;
         }
         eng::AudioPlayer::instance().playEffect(kPress);
-        host_->showPopup(popup, kShopZ, kShopTag);
+        host_.showPopup(popup, kShopZ, kShopTag);
         isOpenShopScreen = 1;
         return;
     }
     doctor_->runAction(eng::ScaleTo::create(0.3f, 0.5f, 1.0f));
     scheduleOnce("FlipCharacter", [this](float) { FlipCharacter(); }, 0.3f);
     scheduleOnce("StartDoctorActionDuringTap", [this](float) { StartDoctorActionDuringTap(); }, 0.6f);
-    host_->setTouchesLocked(true);
-    scheduleOnce("DoctorTouchLock", [this](float) { host_->setTouchesLocked(false); }, kTouchLockSeconds);
-    host_->forgetChosenTreatment();
+    host_.setTouchesLocked(true);
+    scheduleOnce("DoctorTouchLock", [this](float) { host_.setTouchesLocked(false); }, kTouchLockSeconds);
+    host_.forgetChosenTreatment();
 }
 
 void Doctor::FlipCharacter() {
@@ -121,7 +128,7 @@ void Doctor::StartDoctorActionDuringTap() {
     eng::AudioPlayer::instance().playEffect(kPressWalk);
     SelectedLevel = (SelectedLevel + 1) % TreatmentSpots::kAreas;
 
-    host_->layOutSpots(SelectedLevel);
+    host_.layOutSpots(SelectedLevel);
     playWalkSounds();
 
     // Over each spot in turn (a little above it), a pause at each, twice at the last, home.
@@ -138,7 +145,7 @@ void Doctor::StartDoctorActionDuringTap() {
     steps.push_back(eng::CallFunc::create([this] { NormalCharacter(); }));
     doctor_->runAction(eng::Sequence::create(steps));
 
-    host_->pulseSpots(SelectedLevel);
+    host_.pulseSpots(SelectedLevel);
 }
 
 // A press at each spot (0.5 s, then every 0.8 s) over the looping checker, stopped at 3.4 s.

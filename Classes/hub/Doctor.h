@@ -29,7 +29,7 @@ public:
     static Doctor* create(DoctorHost& host);
     // Builds his figure, light and lock and starts his entrance (down to his home point after
     // 1 s) and, 1 s after he enters the screen, his idle bounce.
-    bool init(DoctorHost& host);
+    bool init() override;
 
     // Idle bounce in place at his home point.
     void StartDoctorAction();
@@ -54,17 +54,15 @@ public:
     static constexpr int kShopZ = 10000000;
 
 protected:
-    Doctor() = default;
+    explicit Doctor(DoctorHost& host) : host_(host) {}
     ~Doctor() override;
-    template <class T, class... Args>
-    friend T* eng::createAutoreleased(Args&&... args);
 
 private:
     static bool toolsOwned();
     void buildAnimations();
     void playWalkSounds();
 
-    DoctorHost* host_ = nullptr;
+    DoctorHost& host_;
     eng::Sprite* doctor_ = nullptr;
     eng::Sprite* light_ = nullptr;
     eng::Sprite* lock_ = nullptr;
