@@ -1,9 +1,9 @@
 #include "coins/LabelCoins.h"
 
 #include "coins/ORBRewards.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Label.h"
@@ -23,8 +23,7 @@ eng::Scene* LabelCoins::scene() {
 bool LabelCoins::init() {
     if (!eng::Layer::init()) return false;
     setTouchEnabled(true);
-    const eng::Size win = eng::Director::instance().getWinSize();
-    const float uniform = (win.width / 768.0f + win.height / 1024.0f) / 2.0f;
+    const float uniform = DesignSpace::uniformScale();
 
     panel_ = eng::Sprite::create("Minigame_store.png");
     panel_->setPosition(640, 730);

@@ -5,10 +5,10 @@
 #include "frame/SettingsKeys.h"
 #include "hub/DoctorHost.h"
 #include "hub/TreatmentSpots.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
@@ -132,7 +132,7 @@ void Doctor::StartDoctorActionDuringTap() {
     playWalkSounds();
 
     // Over each spot in turn (a little above it), a pause at each, twice at the last, home.
-    const float lift = eng::Director::instance().getWinSize().height / 1024.0f * 20.0f;
+    const float lift = DesignSpace::scaleY() * 20.0f;
     const TreatmentSpots::Area& area = TreatmentSpots::area(SelectedLevel);
     std::vector<eng::FiniteTimeAction*> steps;
     for (const TreatmentSpots::Spot& spot : area) {

@@ -6,6 +6,7 @@
 #include "frame/SettingsKeys.h"
 #include "hub/HelloWorld.h"
 #include "ui/ButtonFeedback.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -43,10 +44,9 @@ bool LanguageSelection::init() {
     JavaBridge::instance().hideMore();
     setTouchEnabled(true);
 
-    const eng::Size win = eng::Director::instance().getWinSize();
-    sx_ = win.width / 768.0f;
-    sy_ = win.height / 1024.0f;
-    const float uniform = (sx_ + sy_) / 2.0f;
+    sx_ = DesignSpace::scaleX();
+    sy_ = DesignSpace::scaleY();
+    const float uniform = DesignSpace::uniformScale();
 
     dim_ = addButton("PopUp_Bg.png", kDimTag, 1.0f, {384, 512});
     dim_->setScale(sx_, sy_);

@@ -2,6 +2,7 @@
 
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr float kFrameDelay = 0.2f;
-
-eng::Size winSize() { return eng::Director::instance().getWinSize(); }
 
 }  // namespace
 
@@ -40,16 +39,15 @@ bool LevelCompleted::init() {
     audio.pauseBackgroundMusic();
     scheduleOnce(&LevelCompleted::PlaySFX, 1.0f);
 
-    if (!isIphoneActivate) background_->setScaleY(winSize().height / 1024.0f * 1.4f);
+    if (!isIphoneActivate) background_->setScaleY(DesignSpace::scaleY() * 1.4f);
     return true;
 }
 
 void LevelCompleted::addBackgroundButton() {
-    eng::Size win = winSize();
     background_ = eng::MenuItemImage::create("Complete_PopupBg.png", "Complete_PopupBg.png",
                                              [this](eng::Node* sender) { Temp(sender); });
-    background_->setScale(win.width / 768.0f, win.height / 1024.0f * 1.5f);
-    background_->setPosition(win.width / 768.0f * 384.0f, win.height / 1024.0f * 512.0f);
+    background_->setScale(DesignSpace::scaleX(), DesignSpace::scaleY() * 1.5f);
+    background_->setPosition(DesignSpace::scaleX() * 384.0f, DesignSpace::scaleY() * 512.0f);
     menu_ = eng::Menu::create(background_);
     menu_->setPosition(0, 0);
     addChild(menu_, 0);
@@ -57,11 +55,10 @@ void LevelCompleted::addBackgroundButton() {
 }
 
 void LevelCompleted::addRays() {
-    eng::Size win = winSize();
     for (eng::Sprite*& ray : rays_) {
         ray = eng::Sprite::create("Zuli_levels-completed.png");
-        ray->setPosition(win.width / 768.0f * 384.0f, win.height / 1024.0f * 512.0f);
-        ray->setScale(win.width / 768.0f, win.height / 1024.0f);
+        ray->setPosition(DesignSpace::scaleX() * 384.0f, DesignSpace::scaleY() * 512.0f);
+        ray->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
         ray->setRotation(static_cast<float>(arc4random() % 361));
         addChild(ray, 0);
         ray->setOpacity(0);
@@ -72,10 +69,9 @@ void LevelCompleted::addRays() {
 }
 
 void LevelCompleted::addDoctor() {
-    eng::Size win = winSize();
     doctor_ = eng::Sprite::create("Zuli_LevelCompleted_Doctor_1.png");
-    doctor_->setPosition(win.width / 768.0f * -200.0f, win.height / 1024.0f * -200.0f);
-    doctor_->setScale(win.width / 768.0f, win.height / 1024.0f);
+    doctor_->setPosition(DesignSpace::scaleX() * -200.0f, DesignSpace::scaleY() * -200.0f);
+    doctor_->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
     addChild(doctor_, 0);
 
     light_ = eng::Sprite::create("Zuli_LevelCompleted_Doctor_1.png");
@@ -83,7 +79,7 @@ void LevelCompleted::addDoctor() {
     light_->setPosition(body.width * 0.5f, body.height / 3.2f);
     doctor_->addChild(light_);
 
-    doctor_->runAction(eng::MoveTo::create(0.5f, eng::Vec2(win.width / 768.0f * 384.0f, win.height / 1024.0f * 600.0f)));
+    doctor_->runAction(eng::MoveTo::create(0.5f, eng::Vec2(DesignSpace::scaleX() * 384.0f, DesignSpace::scaleY() * 600.0f)));
 
     // 1..6 and back 6..1: the sixth picture shows twice in a row.
     std::vector<std::string> frames;

@@ -4,6 +4,7 @@
 #include "kit/ShapeCache.h"
 
 #include "frame/GameGlobals.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
@@ -21,8 +22,8 @@ float inPoints(const walls::Length& length) {
         case walls::Unit::Points: return length.value;
         case walls::Unit::Width: return length.value * win.width;
         case walls::Unit::Height: return length.value * win.height;
-        case walls::Unit::DesignX: return length.value * win.width / 768;
-        case walls::Unit::DesignY: return length.value * win.height / 1024;
+        case walls::Unit::DesignX: return DesignSpace::x(length.value);
+        case walls::Unit::DesignY: return DesignSpace::y(length.value);
         case walls::Unit::VisibleWidth: return length.value * director.getVisibleSize().width;
         case walls::Unit::VisibleHeight: return length.value * director.getVisibleSize().height;
     }

@@ -6,6 +6,7 @@
 #include "frame/MiniGameBadge.h"
 #include "frame/MiniGameChooserOpener.h"
 #include "ui/ButtonFeedback.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -69,7 +70,7 @@ bool SettingPanel::init() {
     if (isIphoneActivate) {
         // The scene below stretched itself: the panel squeezes back.
         setScaleY(0.9f);
-        dimming_->setScaleY(winHeight() / 1024.0f * 1.4f);
+        dimming_->setScaleY(DesignSpace::scaleY() * 1.4f);
     }
     isIphoneActivate = false;
     setKeypadEnabled(true);

@@ -10,6 +10,7 @@
 #include "frame/GoogleAnalytics.h"
 #include "frame/Navigation.h"
 #include "ui/ButtonFeedback.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
@@ -27,12 +28,11 @@ constexpr const char* kSettingsPicture = "Zuli_Doctor_Setting.png";
 constexpr const char* kBurstFile = "InjuryComplete.plist";
 // Far off screen: the burst waits there until a piece lands.
 const eng::Vec2 kBurstParking(1000000.0f, 10000.0f);
+// The settings button's design point: top left, or top middle (lifted by iplus itself).
+const eng::Vec2 kSettingsButtonAt(67.0f, 958.0f);
+const eng::Vec2 kSettingsButtonMiddleAt(376.0f, 958.0f);
 
 eng::Size winSize() { return eng::Director::instance().getWinSize(); }
-float uniformScale() {
-    eng::Size win = winSize();
-    return (win.width / 768.0f + win.height / 1024.0f) * 0.5f;
-}
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void TreatmentScene::addBackground() { addBackground(info_->background); }
 void TreatmentScene::addBackground(const char* picture) {
     eng::Size win = winSize();
     background_ = eng::Sprite::create(picture);
-    background_->setScale(win.width / 768.0f, win.height / 1024.0f);
+    background_->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
     background_->setPosition(win.width / 2.0f, win.height / 2.0f);
     addChild(background_, 0);
 }
@@ -77,23 +77,21 @@ void TreatmentScene::playVoiceLine(int id) {
 }
 
 void TreatmentScene::addSettingsButton() {
-    const eng::Size win = winSize();
     settingsButton_ = eng::MenuItemImage::create(kSettingsPicture, kSettingsPicture,
                                                  [this](eng::Node* sender) { SettingAction(sender); });
-    settingsButton_->setScale(uniformScale());
+    settingsButton_->setScale(DesignSpace::uniformScale());
     settingsButton_->setTag(kSettingsButtonTag);
     eng::Vec2 menuAt(0, static_cast<float>(iplus));
     switch (info_->settingsButton) {
         case SettingsButtonPlace::TopLeft:
-            settingsButton_->setPosition(win.width * 67.0f / 768.0f, win.height * 958.0f / 1024.0f);
+            settingsButton_->setPosition(DesignSpace::point(kSettingsButtonAt));
             break;
         case SettingsButtonPlace::TopMiddle:
-            settingsButton_->setPosition(win.width * 376.0f / 768.0f,
-                                         win.height * 958.0f / 1024.0f + static_cast<float>(iplus));
+            settingsButton_->setPosition(DesignSpace::point(kSettingsButtonMiddleAt) + eng::Vec2(0, static_cast<float>(iplus)));
             menuAt = eng::Vec2(0, 0);
             break;
         case SettingsButtonPlace::TopLeftSqueezed:
-            settingsButton_->setPosition(win.width * 67.0f / 768.0f, win.height * 958.0f / 1024.0f);
+            settingsButton_->setPosition(DesignSpace::point(kSettingsButtonAt));
             settingsButton_->setScaleY(ScaleingRatio);
             menuAt = eng::Vec2(0, 0);
             break;
@@ -108,7 +106,7 @@ void TreatmentScene::ScaleMyView_Init() { ZoomPresentation::ScaleMyView_Init(thi
 bool TreatmentScene::isFixedStretch() const { return IsIphone == 1 && isViewScale == 0; }
 
 void TreatmentScene::stretchBackground(float factor) {
-    if (isFixedStretch() && background_) background_->setScaleY(winSize().height / 1024.0f * factor);
+    if (isFixedStretch() && background_) background_->setScaleY(DesignSpace::scaleY() * factor);
 }
 void TreatmentScene::ScaleMyView(float) { ZoomPresentation::ScaleMyView(this, ZoomVariant::Title); }
 
@@ -116,7 +114,7 @@ void TreatmentScene::startZoomPresentation(std::initializer_list<eng::Node*> als
     if (!isFixedStretch()) {
         ScaleMyView_Init();
     } else {
-        const float stretch = winSize().height / 1024.0f * 1.25f;
+        const float stretch = DesignSpace::scaleY() * 1.25f;
         // The squeezed-button row keeps the layer at full height (its button is squeezed).
         if (info_->settingsButton != SettingsButtonPlace::TopLeftSqueezed) setScaleY(ScaleingRatio);
         if (background_) background_->setScaleY(stretch);
@@ -134,7 +132,7 @@ void TreatmentScene::startZoomPresentation(std::initializer_list<eng::Node*> als
 void TreatmentScene::placeBurst(const eng::Vec2& at, int z) {
     burst_ = eng::ParticleSystem::create(kBurstFile);
     if (!burst_) return;
-    burst_->setScale(uniformScale());
+    burst_->setScale(DesignSpace::uniformScale());
     burst_->setPosition(at);
     burst_->stopSystem();
     addChild(burst_, z);

@@ -1,16 +1,16 @@
 #include "kit/ZoomPresentation.h"
 
 #include "frame/GameGlobals.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/platform/Platform.h"
 
 namespace {
 
 // winH / 1024: 1 with the design size, kept so the layout reads as on any window.
-float heightFactor() { return eng::Director::instance().getWinSize().height / 1024.0f; }
+float heightFactor() { return DesignSpace::scaleY(); }
 
 }  // namespace
 

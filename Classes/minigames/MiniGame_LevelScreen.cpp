@@ -7,6 +7,7 @@
 #include "frame/GoogleAnalytics.h"
 #include "frame/JavaBridge.h"
 #include "frame/SettingsKeys.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
@@ -32,8 +33,6 @@ const eng::Vec2 kCentre(384, 512);
 const char* const kHelpFlags[] = {keys::SlidingHelp, keys::SumOnHelp, keys::BicycleHelp,
                                   keys::ShootJellyHelp, keys::BubbleHelp, keys::MatchingHelp};
 
-eng::Size winSize() { return eng::Director::instance().getWinSize(); }
-
 }  // namespace
 
 MiniGame_LevelScreen* MiniGame_LevelScreen::create() { return eng::createAutoreleased<MiniGame_LevelScreen>(); }
@@ -58,15 +57,13 @@ bool MiniGame_LevelScreen::init() {
             addButton(game.button, kGamePositions[game.slot - 1], game.tag);
     }
     close_ = addButton(kClose, kClosePosition, MiniGameTable::kCloseTag);
-    const eng::Size win = winSize();
-    close_->setScale((win.width / 768.0f + win.height / 1024.0f) * 0.5f);
+    close_->setScale(DesignSpace::uniformScale());
     return true;
 }
 
 eng::MenuItemImage* MiniGame_LevelScreen::addButton(const char* picture, const eng::Vec2& position, int tag) {
-    const eng::Size win = winSize();
     eng::MenuItemImage* item = eng::MenuItemImage::create(picture, picture, [this](eng::Node* sender) { Menu(sender); });
-    item->setScale(win.width / 768.0f, win.height / 1024.0f);
+    item->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
     item->setPosition(position);
     item->setTag(tag);
     eng::Menu* menu = eng::Menu::create(item);

@@ -1,8 +1,9 @@
 #include "minigames/StartMini.h"
 
+#include "ui/DesignSpace.h"
+
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Animation.h"
@@ -29,10 +30,9 @@ eng::Scene* StartMini::scene() {
 
 bool StartMini::init() {
     if (!eng::Layer::init()) return false;
-    const eng::Size win = eng::Director::instance().getWinSize();
     eng::MenuItemImage* shield =
         eng::MenuItemImage::create(kShield, kShield, [this](eng::Node* item) { BlankAction(item); });
-    shield->setScale(win.width / 768.0f, win.height / 1024.0f);
+    shield->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
     shield->setPosition(384, 512);
     shield->setOpacity(0);
     eng::Menu* menu = eng::Menu::create(shield);

@@ -4,6 +4,7 @@
 
 #include "kit/PhysicsWorld.h"
 #include "kit/PlayVocal.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Scene.h"
@@ -46,7 +47,7 @@ bool BrainView::init() {
     physics()->addWalls(kWalls);
     addPictures();
     for (int i = 1; i <= kPieces; ++i) {
-        eng::Vec2 at = puzzles::design(kStarts[i - 1]);
+        eng::Vec2 at = DesignSpace::point(kStarts[i - 1]);
         AddBox(i, at.x, at.y, i);
     }
     eng::AudioPlayer::instance().playEffect("BrainView_things drop.mp3", false);

@@ -4,6 +4,7 @@
 
 #include "kit/PhysicsWorld.h"
 #include "kit/PlayVocal.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
@@ -27,7 +28,7 @@ void CarryScene::beginTiltingScene() {
 b2Body* CarryScene::addCarryPiece(const char* picture, const char* bodyName, float x, float y, int tag,
                                   float gravityScale) {
     eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setScale(puzzles::uniformScale());
+    sprite->setScale(DesignSpace::uniformScale());
     sprite->setPosition(x, y);
     sprite->setTag(tag);
     addChild(sprite, kPieceZ);

@@ -4,6 +4,7 @@
 
 #include "kit/PhysicsWorld.h"
 #include "ui/ButtonFeedback.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/render/Sprite.h"
 
@@ -17,9 +18,9 @@ b2Body* CleaningScene::addPiece(const std::string& picture, const std::string& b
                                 Scale scale, const b2BodyDef& overrides) {
     eng::Sprite* sprite = eng::Sprite::create(picture);
     if (scale == Scale::Uniform) {
-        sprite->setScale(puzzles::uniformScale());
+        sprite->setScale(DesignSpace::uniformScale());
     } else {
-        const eng::Vec2 s = puzzles::perAxisScale();
+        const eng::Vec2 s = DesignSpace::perAxisScale();
         sprite->setScale(s.x, s.y);
     }
     sprite->setPosition(x, y);

@@ -5,9 +5,9 @@
 #include "kit/LevelCompleted.h"
 #include "kit/PlayVocal.h"
 #include "kit/ZoomPresentation.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/audio/AudioPlayer.h"
-#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Platform.h"
@@ -71,10 +71,9 @@ bool DentClinicView::init() {
 }
 
 void DentClinicView::addStains() {
-    const eng::Size win = eng::Director::instance().getWinSize();
     for (int n = 1; n <= kStains; ++n) {
         eng::Sprite* stain = eng::Sprite::create("Zuli_injuries_chocolate.png");
-        stain->setScale(win.width / 768, win.height / 1024);
+        stain->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
         stain->setPosition(MouthLayout::place(stainDesign(n)));
         addChild(stain, 0);
         stains_[n - 1] = stain;

@@ -7,6 +7,7 @@
 
 #include "frame/GameGlobals.h"
 #include "ui/ButtonFeedback.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
@@ -51,7 +52,7 @@ bool EarView::init() {
 
     const eng::Size win = eng::Director::instance().getWinSize();
     puzzles::addPictureAt(this, "Zuli_ear_bg.png",
-                          {win.width / 2, win.height / 2 - static_cast<float>(iplus) - 10 * win.height / 1024}, 0);
+                          {win.width / 2, win.height / 2 - static_cast<float>(iplus) - DesignSpace::y(10)}, 0);
     physics()->createWorld();
     physics()->addWalls(kRoom);
     // The ear and its outlines sit iplus lower on phones; the floors go down with them, or
@@ -80,12 +81,12 @@ void EarView::addPieces() {
         std::snprintf(name, sizeof name, "Zuli_Earview_Object_%d_Orignal.png", n);
         pieces_[n - 1] = puzzles::addPiece(this, name, {W / 2, H / 2}, tag, 15);
         const float r = static_cast<float>(arc4random() / 4294967296.0);
-        b2Body* body = AddBox(n, 400 * W / 768, 300 * H / 1024 + r * (700 * H / 1024 - 300 * H / 1024));
+        b2Body* body = AddBox(n, DesignSpace::x(400), DesignSpace::y(300) + r * (DesignSpace::y(700) - DesignSpace::y(300)));
         physics::setSprite(body, pieces_[n - 1]);
     }
     for (int n = 1; n <= kPieces; ++n) {
-        eng::Vec2 at = puzzles::design(kOutlines[n - 1]);
-        outline(n)->setPosition(at.x, at.y - static_cast<float>(iplus) - 10 * H / 1024);
+        eng::Vec2 at = DesignSpace::point(kOutlines[n - 1]);
+        outline(n)->setPosition(at.x, at.y - static_cast<float>(iplus) - DesignSpace::y(10));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "frame/GameGlobals.h"
 #include "ui/ButtonFeedback.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/platform/Platform.h"
@@ -27,7 +28,7 @@ constexpr float kInsectGravityScale = 10.0f;
 
 // A design point lowered by iplus + 10 (the head sits lower on tall phones).
 eng::Vec2 lowered(const eng::Vec2& design) {
-    return puzzles::design(design) - eng::Vec2(0, static_cast<float>(iplus) + puzzles::design({0, 10}).y);
+    return DesignSpace::point(design) - eng::Vec2(0, static_cast<float>(iplus) + DesignSpace::y(10));
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ bool FaceView::init() {
     puzzles::addPictureAt(this, "Zuli_faceView_eye.png", lowered({619.630249f, 388.102142f}), 0);
     physics()->createWorld();
     physics()->addWalls(kWalls);
-    physics()->addWalls(kLowFloor, static_cast<float>(iplus) + puzzles::design({0, 10}).y);
+    physics()->addWalls(kLowFloor, static_cast<float>(iplus) + DesignSpace::y(10));
     physics()->addWalls(kCeiling);
     physics()->addWalls(kSecondFloor, static_cast<float>(iplus));
     const eng::Vec2 brain = lowered({371.144775f, 482.981018f});
@@ -64,8 +65,8 @@ b2Body* FaceView::AddBox(int, float x, float y, int tag) {
 }
 
 eng::Rect FaceView::goalZone() const {
-    const eng::Vec2 origin = puzzles::design({660.0f, 150.0f}) - eng::Vec2(0, static_cast<float>(iplus));
-    const eng::Vec2 size = puzzles::design({100.0f, 200.0f});
+    const eng::Vec2 origin = DesignSpace::point({660.0f, 150.0f}) - eng::Vec2(0, static_cast<float>(iplus));
+    const eng::Vec2 size = DesignSpace::point({100.0f, 200.0f});
     return {origin.x, origin.y, size.x, size.y};
 }
 

@@ -4,6 +4,7 @@
 #include "treatments/germs/MouthLayout.h"
 
 #include "kit/PlayVocal.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/EaseActions.h"
 #include "engine/actions/InstantActions.h"
@@ -63,8 +64,8 @@ bool GermsMagniView::init() {
     firstGermTag_ = nextGermTag_ = kFirstGermTag;
     const eng::Size win = eng::Director::instance().getWinSize();
     magnifier_ = eng::Sprite::create("magnifying_glass.png");
-    magnifier_->setScale(win.width / 768, win.height / 1024);
-    magnifier_->setPosition(win.width * 0.5f, win.height * 0.5f - kGlassDrop * win.height / 1024);
+    magnifier_->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
+    magnifier_->setPosition(win.width * 0.5f, win.height * 0.5f - DesignSpace::y(kGlassDrop));
     addChild(magnifier_, kMagnifierZ);
     for (const eng::Vec2& place : kGermPlaces) {
         AddGerms_1(germs::MouthLayout::place({place.x, place.y - kGlassDrop}));
@@ -91,8 +92,7 @@ void GermsMagniView::AddGerms_1(const eng::Vec2& point) {
 void GermsMagniView::AddGerms_2(const eng::Vec2& point) { addGerm(2, point); }
 
 void GermsMagniView::addGerm(int kind, const eng::Vec2& point) {
-    const eng::Size win = eng::Director::instance().getWinSize();
-    const float sx = win.width / 768, sy = win.height / 1024;
+    const float sx = DesignSpace::scaleX(), sy = DesignSpace::scaleY();
     char name[32];
     std::snprintf(name, sizeof name, "Germs%d_ani_1.png", kind);
     eng::Sprite* germ = eng::Sprite::create(name);
@@ -113,8 +113,7 @@ void GermsMagniView::addGerm(int kind, const eng::Vec2& point) {
 eng::Sprite* GermsMagniView::germ(int tag) const { return dynamic_cast<eng::Sprite*>(getChildByTag(tag)); }
 
 bool GermsMagniView::killGermAt(const eng::Vec2& point) {
-    const eng::Size win = eng::Director::instance().getWinSize();
-    const float w = kHitSquare * win.width / 768, h = kHitSquare * win.height / 1024;
+    const float w = DesignSpace::x(kHitSquare), h = DesignSpace::y(kHitSquare);
     for (int tag = firstGermTag_; tag < nextGermTag_; ++tag) {
         eng::Sprite* germ = this->germ(tag);
         if (!germ) continue;
@@ -124,7 +123,7 @@ bool GermsMagniView::killGermAt(const eng::Vec2& point) {
         germ->stopAllActions();
         germ->setOpacity(kDying);
         germ->runAction(eng::Sequence::create(
-            eng::ScaleTo::create(kDyingSeconds, 0.5f * win.width / 768, 0.5f * win.height / 1024), eng::Hide::create()));
+            eng::ScaleTo::create(kDyingSeconds, DesignSpace::x(0.5f), DesignSpace::y(0.5f)), eng::Hide::create()));
         feedback_.germKilled(at);
         return true;
     }

@@ -8,6 +8,7 @@
 #include "kit/PlayVocal.h"
 
 #include "frame/GameGlobals.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -74,8 +75,8 @@ bool HairViewGerms::init() {
 
     const eng::Size win = eng::Director::instance().getWinSize();
     hair_ = eng::Sprite::create("Zuli_hair.png");
-    hair_->setScale(win.width / 768, win.height / 1024);
-    hair_->setPosition(win.width * 0.5f, win.height * 0.5f - static_cast<float>(iplus) - 20 * win.height / 1024);
+    hair_->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
+    hair_->setPosition(win.width * 0.5f, win.height * 0.5f - static_cast<float>(iplus) - DesignSpace::y(20));
     addChild(hair_, 0);
 
     physics()->createWorld();
@@ -84,7 +85,7 @@ bool HairViewGerms::init() {
 
     feedback_.create(this, germs::GermTapTable::find("HairViewGerms"));
     hat_ = eng::Sprite::create("Zuli_hat.png");
-    hat_->setScale(win.width / 768, win.height / 1024);
+    hat_->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
     const eng::Vec2 hatAt = germs::MouthLayout::place(kHat);
     hat_->setPosition(hatAt.x, hatAt.y - static_cast<float>(iplus));
     hat_->setVisible(false);

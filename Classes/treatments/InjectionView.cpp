@@ -9,6 +9,7 @@
 
 #include "frame/GameGlobals.h"
 #include "ui/ButtonFeedback.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -236,7 +237,7 @@ void InjectionView::update(float dt) {
         const eng::Node* piece = physics::spriteOf(body);
         if (!piece || isFinished() || !physics()->drag().isDragging()) return;
         // Only a bandaid the finger holds counts; one lying on the dot does not.
-        if (cleaning::bandaidOnDot(puzzles::boxCentre(piece), dot_->boundingBox(), puzzles::perAxisScale())) {
+        if (cleaning::bandaidOnDot(puzzles::boxCentre(piece), dot_->boundingBox(), DesignSpace::perAxisScale())) {
             putBandaidOn(body);
         }
     });

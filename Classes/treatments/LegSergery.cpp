@@ -5,10 +5,10 @@
 
 #include "kit/PhysicsWorld.h"
 #include "kit/PlayVocal.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -67,7 +67,7 @@ bool LegSergery::init() {
     if (eng::ParticleSystem* burst = completionBurst()) burst->setScale(1.0f);
     startZoomPresentation();
     stretchBackground(kStretch);
-    if (isFixedStretch()) leg_->setScaleY(eng::Director::instance().getWinSize().height / 1024.0f * kStretch);
+    if (isFixedStretch()) leg_->setScaleY(DesignSpace::scaleY() * kStretch);
     return true;
 }
 
@@ -125,7 +125,7 @@ void LegSergery::update(float dt) {
             }
             if (physics()->isCollisionEnabled() && piece->getTag() == k &&
                 cleaning::centreSquaresOverlap(puzzles::boxCentre(outline(k)), puzzles::boxCentre(piece),
-                                               puzzles::perAxisScale())) {
+                                               DesignSpace::perAxisScale())) {
                 place(body, k);
                 return;  // the bandaid's body is gone
             }

@@ -3,6 +3,7 @@
 #include "treatments/PuzzleSupport.h"
 
 #include "kit/PlayVocal.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -48,7 +49,7 @@ bool NoseView::init() {
     addDrops();
     scheduleUpdate();
     physics()->setDragStyle({physics::PickRule::Anywhere, nullptr});
-    const eng::Vec2 start = puzzles::design(kTissueStart);
+    const eng::Vec2 start = DesignSpace::point(kTissueStart);
     AddBox(start.x, start.y);
     scheduleOnce(&NoseView::Do_Blood_Animation_L, 2.0f);
     scheduleOnce(&NoseView::Do_Blood_Animation_R, 5.0f);
@@ -59,7 +60,7 @@ bool NoseView::init() {
 }
 
 void NoseView::addDrops() {
-    const eng::Vec2 half = puzzles::perAxisScale() * 0.5f;
+    const eng::Vec2 half = DesignSpace::perAxisScale() * 0.5f;
     rightDrop_ = puzzles::addPicture(this, kDropPicture, kRightDrop, kDropZ);
     leftDrop_ = puzzles::addPicture(this, kDropPicture, kLeftDrop, kDropZ);
     leftDrop_->setTag(kLeftDropTag);
@@ -80,9 +81,9 @@ b2Body* NoseView::AddBox(float x, float y) {
 }
 
 void NoseView::bleed(eng::Sprite* drop, const eng::Vec2& from, float runDown) {
-    const eng::Vec2 scale = puzzles::perAxisScale();
+    const eng::Vec2 scale = DesignSpace::perAxisScale();
     eng::AudioPlayer::instance().playEffect("noseview_nose sniff.mp3", false);
-    drop->setPosition(puzzles::design(from));
+    drop->setPosition(DesignSpace::point(from));
     drop->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::MoveBy::create(2.0f, {0.0f, -runDown * scale.y}),
                            eng::ScaleTo::create(2.0f, scale.x, scale.y)),

@@ -6,6 +6,7 @@
 #include "kit/PlayVocal.h"
 
 #include "frame/JavaBridge.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -51,7 +52,7 @@ bool ProkitView::init() {
     physics()->addWalls(kWalls);
     addPictures();
     for (int i = 1; i <= kPieces; ++i) {
-        eng::Vec2 at = puzzles::design(kStarts[i - 1]);
+        eng::Vec2 at = DesignSpace::point(kStarts[i - 1]);
         AddBox(i, at.x, at.y, i);
     }
     scheduleUpdate();

@@ -1,16 +1,12 @@
 #include "treatments/PuzzleSupport.h"
 
-#include "engine/core/Director.h"
+#include "ui/DesignSpace.h"
+
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 
 namespace puzzles {
-namespace {
-
-eng::Size win() { return eng::Director::instance().getWinSize(); }
-
-}  // namespace
 
 eng::Scene* wrapInScene(eng::Layer* layer) {
     eng::Scene* scene = eng::Scene::create();
@@ -18,28 +14,13 @@ eng::Scene* wrapInScene(eng::Layer* layer) {
     return scene;
 }
 
-eng::Vec2 design(const eng::Vec2& point) {
-    eng::Size w = win();
-    return {point.x * w.width / 768.0f, point.y * w.height / 1024.0f};
-}
-
-eng::Vec2 perAxisScale() {
-    eng::Size w = win();
-    return {w.width / 768.0f, w.height / 1024.0f};
-}
-
-float uniformScale() {
-    eng::Size w = win();
-    return (w.width / 768.0f + w.height / 1024.0f) * 0.5f;
-}
-
 eng::Sprite* addPicture(eng::Layer* layer, const std::string& picture, const eng::Vec2& at, int z) {
-    return addPictureAt(layer, picture, design(at), z);
+    return addPictureAt(layer, picture, DesignSpace::point(at), z);
 }
 
 eng::Sprite* addPictureAt(eng::Layer* layer, const std::string& picture, const eng::Vec2& at, int z) {
     eng::Sprite* sprite = eng::Sprite::create(picture);
-    eng::Vec2 scale = perAxisScale();
+    eng::Vec2 scale = DesignSpace::perAxisScale();
     sprite->setScale(scale.x, scale.y);
     sprite->setPosition(at);
     layer->addChild(sprite, z);
@@ -58,7 +39,7 @@ eng::Vec2 boxCentre(const eng::Node* node) {
 }
 
 bool brainRectsOverlap(const eng::Node* outline, const eng::Node* piece) {
-    eng::Vec2 s = perAxisScale();
+    eng::Vec2 s = DesignSpace::perAxisScale();
     eng::Vec2 o = boxCentre(outline);
     eng::Vec2 p = boxCentre(piece);
     eng::Rect hole(o.x - 20.0f * s.x, o.y - 20.0f * s.y, 30.0f * s.x, 30.0f * s.y);
@@ -67,7 +48,7 @@ bool brainRectsOverlap(const eng::Node* outline, const eng::Node* piece) {
 }
 
 bool prokitRectsOverlap(const eng::Node* outline, const eng::Node* piece) {
-    eng::Vec2 s = perAxisScale();
+    eng::Vec2 s = DesignSpace::perAxisScale();
     eng::Vec2 o = boxCentre(outline);
     eng::Vec2 p = boxCentre(piece);
     eng::Rect shadow(o.x, o.y, 50.0f * s.x, 50.0f * s.y);
@@ -76,7 +57,7 @@ bool prokitRectsOverlap(const eng::Node* outline, const eng::Node* piece) {
 }
 
 bool earSquareContains(const eng::Node* piece, const eng::Node* outline) {
-    eng::Vec2 s = perAxisScale();
+    eng::Vec2 s = DesignSpace::perAxisScale();
     const eng::Vec2& p = piece->getPosition();
     eng::Rect square(p.x - 25.0f * s.x, p.y - 25.0f * s.y, 50.0f, 50.0f);
     return square.containsPoint(outline->getPosition());

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the four drag-into-place puzzles share: design points scaled to the window,
-// pictures and pieces added per axis, and the three ways a piece is matched with its outline.
+// Small helpers the four drag-into-place puzzles share: pictures and pieces added at design
+// points scaled to the window (ui/DesignSpace), and the three ways a piece is matched with its outline.
 
 #include "engine/core/Geometry.h"
 
@@ -17,13 +17,6 @@ namespace puzzles {
 
 // A new scene holding `layer` (an empty scene when the layer could not be built).
 eng::Scene* wrapInScene(eng::Layer* layer);
-
-// (x × W/768, y × H/1024).
-eng::Vec2 design(const eng::Vec2& point);
-// Scale per axis: (W/768, H/1024).
-eng::Vec2 perAxisScale();
-// Scale uniform: (W/768 + H/1024) × 0.5.
-float uniformScale();
 
 // A sprite scaled per axis at design point `at` (scaled to the window), added at `z`.
 eng::Sprite* addPicture(eng::Layer* layer, const std::string& picture, const eng::Vec2& at, int z);

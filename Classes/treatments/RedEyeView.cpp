@@ -3,6 +3,7 @@
 #include "treatments/PuzzleSupport.h"
 
 #include "kit/PlayVocal.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -86,7 +87,7 @@ void RedEyeView::giveDrop() {
         kSqueezeFrame);
     bottle_->runAction(eng::Animate::create(squeeze));
     if (eng::ParticleSystem* drop = eng::ParticleSystem::create("EyeDropParticle.plist")) {
-        drop->setPosition(puzzles::design(kDropSpot));
+        drop->setPosition(DesignSpace::point(kDropSpot));
         addChild(drop, kDropParticleZ);
     }
     ++dropsGiven_;

@@ -5,6 +5,7 @@
 #include "frame/GameGlobals.h"
 #include "kit/PlayVocal.h"
 #include "ui/ButtonFeedback.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -55,14 +56,14 @@ bool StomachCandyView::init() {
     physics()->addWalls(kWalls);
     physics()->addWalls(kFloors, static_cast<float>(iplus));
     physics()->addWalls(kCeiling);
-    const eng::Vec2 at = puzzles::design(isViewScale == 1 ? kTrackZoomed : kTrack);
+    const eng::Vec2 at = DesignSpace::point(isViewScale == 1 ? kTrackZoomed : kTrack);
     track_ = addObstacle("Zuli_stomach_Track_1.png", "Zuli_stomach_Track_1", at.x, at.y, true);
     finishAnimation_ = eng::Animation::createWithNames(
         {"Zuli_stomach_Track_2.png", "Zuli_stomach_Track_3.png", "Zuli_stomach_Track_2.png", "Zuli_stomach_Track_1.png"},
         0.3f);
     finishAnimation_->retain();
     for (int i = 0; i < kSweets; ++i) {
-        const eng::Vec2 start = puzzles::design({kSweetXs[i], kSweetY});
+        const eng::Vec2 start = DesignSpace::point({kSweetXs[i], kSweetY});
         AddBox(i + 1, start.x, start.y, i + 1);
     }
     scheduleUpdate();
@@ -79,14 +80,14 @@ b2Body* StomachCandyView::AddBox(int, float x, float y, int tag) {
 }
 
 eng::Rect StomachCandyView::goalZone() const {
-    const eng::Vec2 origin = puzzles::design({67.64711f, 771.56604f});
-    const eng::Vec2 size = puzzles::design({50.0f, 50.0f});
+    const eng::Vec2 origin = DesignSpace::point({67.64711f, 771.56604f});
+    const eng::Vec2 size = DesignSpace::point({50.0f, 50.0f});
     return {origin.x, origin.y, size.x, size.y};
 }
 
 void StomachCandyView::takeOut(b2Body*, eng::Sprite* sprite) {
-    const eng::Vec2 away(-200.0f * puzzles::perAxisScale().x,
-                         sprite->getPositionY() - 100.0f * puzzles::perAxisScale().y);
+    const eng::Vec2 away(-200.0f * DesignSpace::perAxisScale().x,
+                         sprite->getPositionY() - 100.0f * DesignSpace::perAxisScale().y);
     sprite->runAction(eng::MoveTo::create(1.5f, away));
 }
 

@@ -4,8 +4,8 @@
 
 #include "frame/GameGlobals.h"
 #include "kit/ZoomPresentation.h"
+#include "ui/DesignSpace.h"
 
-#include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
@@ -39,9 +39,9 @@ bool StomachCarView::init() {
     beginTiltingScene();
     physics()->createWorld();
     physics()->addWalls(kWalls);
-    const eng::Vec2 at = puzzles::design(kMaze);
+    const eng::Vec2 at = DesignSpace::point(kMaze);
     maze_ = addObstacle("Stomach_Path.png", "Stomach_Path", at.x, at.y);
-    const eng::Vec2 start = puzzles::design(kToyStart);
+    const eng::Vec2 start = DesignSpace::point(kToyStart);
     toy_ = AddBox(static_cast<int>((arc4random() & 3) + 1), start.x, start.y, 1);
     scheduleUpdate();
     physics()->setDragStyle({physics::PickRule::FixtureOrBoundingBox, nullptr});
@@ -76,7 +76,7 @@ void StomachCarView::startCarZoom() {
     } else {
         // The layer keeps its full height; only the button is squeezed.
         isIphoneActivate = true;
-        settingsButton()->setScaleY(eng::Director::instance().getWinSize().height / 1024.0f * ScaleingRatio);
+        settingsButton()->setScaleY(DesignSpace::scaleY() * ScaleingRatio);
     }
     ZoomPresentation::schedulePerFrame(this, ZoomVariant::Title);
 }
@@ -87,8 +87,8 @@ void StomachCarView::SettingAction(eng::Node* sender) {
 }
 
 eng::Rect StomachCarView::goalZone() const {
-    const eng::Vec2 origin = puzzles::design({470.828186f, -100.747995f});
-    const eng::Vec2 size = puzzles::design({50.0f, 20.0f});
+    const eng::Vec2 origin = DesignSpace::point({470.828186f, -100.747995f});
+    const eng::Vec2 size = DesignSpace::point({50.0f, 20.0f});
     return {origin.x, origin.y, size.x, size.y};
 }
 

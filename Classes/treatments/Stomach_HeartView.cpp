@@ -3,6 +3,7 @@
 #include "treatments/PuzzleSupport.h"
 
 #include "frame/GameGlobals.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -28,7 +29,7 @@ constexpr float kGermGravityScale = 10.0f;
 constexpr float kHopSeconds = 100000.0f;
 constexpr int kHops = 100000;
 
-eng::Vec2 lifted(const eng::Vec2& design) { return puzzles::design(design) + eng::Vec2(0, static_cast<float>(iplus)); }
+eng::Vec2 lifted(const eng::Vec2& design) { return DesignSpace::point(design) + eng::Vec2(0, static_cast<float>(iplus)); }
 
 }  // namespace
 
@@ -66,7 +67,7 @@ b2Body* Stomach_HeartView::AddBox(int, float x, float y, int tag) {
 
 eng::Rect Stomach_HeartView::goalZone() const {
     const eng::Vec2 origin = lifted({307.100037f, 102.659348f});
-    const eng::Vec2 size = puzzles::design({50.0f, 50.0f});
+    const eng::Vec2 size = DesignSpace::point({50.0f, 50.0f});
     return {origin.x, origin.y, size.x, size.y};
 }
 
@@ -80,8 +81,8 @@ void Stomach_HeartView::onAllOut() {
     smile2_->setVisible(true);
     smile4_->setVisible(true);
     eng::AudioPlayer::instance().playEffect("stomach_Heart_finish laugh.mp3", false);
-    smile2_->runAction(eng::JumpTo::create(kHopSeconds, puzzles::design(kSmile2), 5.0f, kHops));
-    smile4_->runAction(eng::JumpTo::create(kHopSeconds, puzzles::design(kSmile4), 5.0f, kHops));
+    smile2_->runAction(eng::JumpTo::create(kHopSeconds, DesignSpace::point(kSmile2), 5.0f, kHops));
+    smile4_->runAction(eng::JumpTo::create(kHopSeconds, DesignSpace::point(kSmile4), 5.0f, kHops));
     setTouchEnabled(false);
     runCompletionSequence(&Stomach_HeartView::LevelCompleteAnimation);
 }

@@ -4,10 +4,10 @@
 
 #include "kit/PhysicsWorld.h"
 #include "ui/ButtonFeedback.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
@@ -73,8 +73,8 @@ void Stomach_Puzzle::addPictures() {
     for (int i = 0; i < kPieces; ++i) {
         std::snprintf(name, sizeof name, "Zuli_Stomach_kidney%d.png", kOutlines[i].image);
         eng::Sprite* hole = eng::Sprite::create(name);
-        hole->setScale(puzzles::uniformScale());
-        hole->setPosition(puzzles::design(kOutlines[i].at));
+        hole->setScale(DesignSpace::uniformScale());
+        hole->setPosition(DesignSpace::point(kOutlines[i].at));
         hole->setFlipX(kOutlines[i].flipped);
         addChild(hole, 0);
         setOutline(i + 1, hole);
@@ -82,27 +82,25 @@ void Stomach_Puzzle::addPictures() {
 }
 
 void Stomach_Puzzle::addPieces() {
-    const float W = eng::Director::instance().getWinSize().width;
-    const float H = eng::Director::instance().getWinSize().height;
     // x between 200 and 650 (pieces 1 and 3) or 550 (pieces 2 and 4) design points, drawn
     // afresh for each piece in order.
-    auto randomX = [W](float right) {
+    auto randomX = [](float right) {
         float r = static_cast<float>(arc4random() / 4294967296.0);
-        return 200.0f * W / 768.0f + r * (right * W / 768.0f - 200.0f * W / 768.0f);
+        return DesignSpace::x(200.0f) + r * (DesignSpace::x(right) - DesignSpace::x(200.0f));
     };
     const float x1 = randomX(650), x2 = randomX(550), x3 = randomX(650), x4 = randomX(550);
-    AddBox(1, x1, 700 * H / 1024, 1);
-    AddBox(2, x2, 600 * H / 1024, 2);
-    AddBox(3, x3, 500 * H / 1024, 3);
-    AddBox(3, x4, 400 * H / 1024, 4);
+    AddBox(1, x1, DesignSpace::y(700), 1);
+    AddBox(2, x2, DesignSpace::y(600), 2);
+    AddBox(3, x3, DesignSpace::y(500), 3);
+    AddBox(3, x4, DesignSpace::y(400), 4);
 }
 
 void Stomach_Puzzle::addHeart() {
     heart_ = puzzles::addPicture(this, "Zuli_stomach_kidney_Orig_4.png", {379.08316f, 611.849731f}, 10);
     heart_->setOpacity(0);
-    const eng::Vec2 scale = puzzles::perAxisScale();
+    const eng::Vec2 scale = DesignSpace::perAxisScale();
     heart_->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::ScaleTo::create(0.5f, puzzles::uniformScale() * 0.9f),
+        eng::Sequence::create(eng::ScaleTo::create(0.5f, DesignSpace::uniformScale() * 0.9f),
                               eng::ScaleTo::create(0.5f, scale.x, scale.y))));
 }
 

@@ -3,6 +3,7 @@
 #include "treatments/PuzzleSupport.h"
 
 #include "kit/PlayVocal.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -57,12 +58,12 @@ bool VegetableView::init() {
     chew_->retain();
     physics()->createWorld();
     physics()->addWalls(kWalls);
-    const eng::Vec2 nose = puzzles::design({389.024902f, 582.888977f});
+    const eng::Vec2 nose = DesignSpace::point({389.024902f, 582.888977f});
     addObstacle("Zuli_Vegetable_nose.png", "Zuli_Vegetable_nose", nose.x, nose.y);
-    const eng::Vec2 plate = puzzles::design({557.710449f, 840.509949f});
+    const eng::Vec2 plate = DesignSpace::point({557.710449f, 840.509949f});
     addObstacle("Zuli_Vegetable_plate.png", "Zuli_Vegetable_plate", plate.x, plate.y);
     for (const Start& start : kStarts) {
-        const eng::Vec2 at = puzzles::design(start.at);
+        const eng::Vec2 at = DesignSpace::point(start.at);
         AddBox(start.index, at.x, at.y, start.tag);
     }
     eng::AudioPlayer::instance().playEffect("Chocolate_like.mp3", false);
@@ -85,8 +86,8 @@ b2Body* VegetableView::AddBox(int index, float x, float y, int tag) {
 }
 
 eng::Rect VegetableView::goalZone() const {
-    const eng::Vec2 origin = puzzles::design({300.0f, 288.0f});
-    const eng::Vec2 size = puzzles::design({250.0f, 50.0f});
+    const eng::Vec2 origin = DesignSpace::point({300.0f, 288.0f});
+    const eng::Vec2 size = DesignSpace::point({250.0f, 50.0f});
     return {origin.x, origin.y, size.x, size.y};
 }
 
@@ -97,7 +98,7 @@ bool VegetableView::reachedGoal(b2Body* piece) const {
 void VegetableView::takeOut(b2Body*, eng::Sprite* sprite) {
     eng::AudioPlayer::instance().playEffect("Chocolate_eat.mp3", false);
     sprite->runAction(eng::Spawn::create(eng::ScaleTo::create(0.5f, 0.0f),
-                                         eng::MoveTo::create(0.5f, puzzles::design(kSwallowed))));
+                                         eng::MoveTo::create(0.5f, DesignSpace::point(kSwallowed))));
 }
 
 void VegetableView::onAllOut() {

@@ -5,9 +5,9 @@
 #include "kit/PhysicsComponent.h"
 #include "kit/PhysicsUnits.h"
 #include "kit/PhysicsWorld.h"
+#include "ui/DesignSpace.h"
 
 #include "engine/audio/AudioPlayer.h"
-#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
@@ -89,9 +89,8 @@ int germCount(const b2World& world) {
 
 b2Body* addGerm(eng::Node& layer, PhysicsComponent& physics, const char* picture, const char* shape, float x,
                 float y, int tag, int z) {
-    const eng::Size win = eng::Director::instance().getWinSize();
     eng::Sprite* germ = eng::Sprite::create(picture);
-    germ->setScale((win.width / 768 + win.height / 1024) * 0.5f);
+    germ->setScale(DesignSpace::uniformScale());
     germ->setPosition(x, y);
     germ->setTag(tag);
     layer.addChild(germ, z);

@@ -1,6 +1,7 @@
 #include "treatments/germs/MouthLayout.h"
 
-#include "engine/core/Director.h"
+#include "ui/DesignSpace.h"
+
 #include "engine/render/Sprite.h"
 
 #include <cstdio>
@@ -9,9 +10,8 @@ namespace germs {
 namespace {
 
 eng::Sprite* addPicture(eng::Node* layer, const char* picture, const eng::Vec2& design, int z) {
-    const eng::Size win = eng::Director::instance().getWinSize();
     eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setScale(win.width / 768, win.height / 1024);
+    sprite->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
     sprite->setPosition(MouthLayout::place(design));
     layer->addChild(sprite, z);
     return sprite;
@@ -29,10 +29,7 @@ const eng::Vec2 MouthLayout::kUpper[kUpperTeeth] = {
     {399.074707f, 550.037964f}, {399.074707f, 489.090759f}, {413.014771f, 433.11438f},  {429.980591f, 389.241028f},
     {443.920654f, 347.312805f}, {459.913879f, 306.249054f}};
 
-eng::Vec2 MouthLayout::place(const eng::Vec2& design) {
-    const eng::Size win = eng::Director::instance().getWinSize();
-    return {win.width * design.x / 768, win.height * design.y / 1024};
-}
+eng::Vec2 MouthLayout::place(const eng::Vec2& design) { return DesignSpace::point(design); }
 
 void MouthLayout::addInside(eng::Node* layer) {
     mouth_ = addPicture(layer, "Zuli_MouthView_mouth_backgrounds.png", kMouth, 0);
