@@ -33,10 +33,21 @@ function(wellbo_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
 
-# Adds a GoogleTest executable from every .cpp under the given folder.
+# Adds a GoogleTest executable from every .cpp under the given folder, less the subfolders
+# named in EXCLUDE (test programs of their own).
 function(wellbo_test name dir)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINK;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(sub ${ARG_EXCLUDE})
+    set(kept "")
+    foreach(source ${sources})
+      string(FIND "${source}" "${sub}/" at)
+      if(NOT at EQUAL 0)
+        list(APPEND kept ${source})
+      endif()
+    endforeach()
+    set(sources ${kept})
+  endforeach()
   if(NOT sources)
     return()
   endif()

@@ -10,7 +10,7 @@
 #include "GlesTestSupport.h"
 
 #include "support/BootedGame.h"
-#include "../game/treatments/PuzzleDriver.h"
+#include "game/treatments/PuzzleDriver.h"
 
 #include "treatments/BrainView.h"
 
