@@ -3,13 +3,18 @@
 Every polygon must be a convex piece of 3..8 vertices, counter-clockwise,
 with vertices at least 1 point apart (Box2D welds closer ones); and the
 places where the scenes drop their pieces must lie clear of the static
-outlines around them, or a piece would start stuck inside a wall.
+outlines around them, or a piece would start stuck inside a wall.  The
+stomach puzzle's organs, placed on their outlines, must stand apart, and each
+must be drawn over its physics outline (it is dragged by that outline).
 """
 
 import math
 
+import itertools
+
 import registry
 import shapes as SH
+import pics_puzzles as PZ
 
 LEG = "LegBandaidViewSergery.plist"
 
@@ -45,8 +50,48 @@ def clearance(b, q):
     return best
 
 
-def run():
+ORGAN_GAP = 10        # points between two placed organs, at least
+# points a drawn organ's curve may bulge past its physics polygon: the smooth
+# curve through the polygon's own corners (the organ drawn full size) bulges up
+# to 5.7 points on the liver
+ORGAN_OVERHANG = 6
+
+
+def _inside(p, poly):
+    x, y = p
+    c = False
+    for (x1, y1), (x2, y2) in zip(poly, poly[1:] + poly[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            c = not c
+    return c
+
+
+def _gap(a, b):
+    """Distance between two outlines, 0 when they overlap."""
+    if any(_inside(p, b) for p in a) or any(_inside(p, a) for p in b):
+        return 0.0
+    return min(_dist_seg(p, q1, q2) for p in a for q1, q2 in zip(b, b[1:] + b[:1]))
+
+
+def organ_problems():
     problems = []
+    placed = [(i, PZ.placed_organ(i, at, flipped)) for i, at, flipped in PZ.ORGAN_PLACES]
+    for (i, a), (j, b) in itertools.combinations(placed, 2):
+        g = _gap(a, b)
+        if g < ORGAN_GAP:
+            problems.append("organs %d and %d placed only %.1f points apart (needs %d)" % (i, j, g, ORGAN_GAP))
+    for i, at, flipped in PZ.ORGAN_PLACES[:3]:
+        body = PZ.placed_organ(i, at, flipped, drawn=False)
+        off = max([min(_dist_seg(p, q1, q2) for q1, q2 in zip(body, body[1:] + body[:1]))
+                   for p in PZ.placed_organ(i, at, flipped) if not _inside(p, body)] or [0.0])
+        if off > ORGAN_OVERHANG:
+            problems.append("organ %d drawn %.1f points past its physics outline (at most %d)"
+                            % (i, off, ORGAN_OVERHANG))
+    return problems
+
+
+def run():
+    problems = organ_problems()
     for sf, bodies in registry.BODIES.items():
         for name, b in bodies.items():
             for piece in SH.pieces_of(b):

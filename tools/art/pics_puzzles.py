@@ -236,6 +236,20 @@ def organ_points(i):
     return [(w / 2 + dx + k * x, h / 2 + dy + k * y) for x, y in pts]
 
 
+# Where the puzzle places the outlines (design points, y up; the fourth is the
+# lung's mirror image), for the art build's check that placed organs stay apart.
+ORGAN_PLACES = [(1, (429.980591, 428.143524), False), (2, (327.105103, 448.027008), False),
+                (3, (477.852264, 590.88562), False), (3, (277.2883, 591.966248), True)]
+
+
+def placed_organ(i, at, flipped, drawn=True):
+    """Outline of organ i placed at `at` (design points, y up): as drawn, along
+    the curve the picture uses, or (drawn=False) its physics polygon."""
+    pts, (w, h), _ = ORGANS[i]
+    loc = _spline(organ_points(i), 6) if drawn else [(w / 2 + x, h / 2 + y) for x, y in pts]
+    return [(at[0] + ((w / 2 - x) if flipped else (x - w / 2)), at[1] + h / 2 - y) for x, y in loc]
+
+
 def organ_draw(i, outline_only=False):
     _, (w, h), col = ORGANS[i]
     k, dx, dy = ORGAN_DRAW[i]
