@@ -58,6 +58,7 @@ def tools_popup():
            S.rect(236, 600, 240, 156, "#FFF6E0", rx=24, stroke=S.darker("#37BDB8", 0.15), sw=4)]
     out += F.panel(6, 6, 586, 690, "#FFF6E0", "#37BDB8")
     out += F.ribbon(300, 60, 260, 70, "#FF9F1C")
+    out += I.icon("lock", 300, 60, 56)   # the shop unlocks the doctor's tools
     return out
 
 
