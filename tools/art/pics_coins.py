@@ -24,8 +24,7 @@ add("Rewards_DAY_COIN.png", 44, 44, lambda: F.coin(22, 22, 19))
 def rewards_popup():
     out = F.panel(6, 6, 706, 686, "#FFF6E0", "#FF5A5F")
     out += [S.star(70, 70, 30, "yellow"), S.star(650, 620, 26, "yellow"), S.star(60, 620, 20, "#3FA9F5")]
-    for k in range(7):
-        out.append(S.circle(140 + k * 75, 640, 6, "#FFB400", stroke="none", opacity=0.6))
+    # (no decoration along the bottom: the window writes its two-line hint there)
     return out
 
 
