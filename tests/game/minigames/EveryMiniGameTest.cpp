@@ -1,5 +1,5 @@
-// Every mini-game, pushed from the chooser as its button pushes it, runs the shared frame with
-// its own constants: the screen-view name it sends, the hint card's picture, the help flag the
+// Every mini-game, pushed from the chooser as its button pushes it (the button's slot, tag and
+// picture), runs the shared frame with its own constants: the screen-view name it sends, the hint card's picture, the help flag the
 // card clears, the best-score key game over writes, and in tools-shop mode the target shown in
 // the HUD, the heading over it on the game-over popup and the 50 coins paid for reaching it.
 // The expected values are the game's, written out here.
@@ -8,7 +8,7 @@
 
 #include "coins/ORBRewards.h"
 #include "minigames/MiniGameFrame.h"
-#include "minigames/MiniGameTable.h"
+#include "minigames/MiniGame_LevelScreen.h"
 
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
@@ -26,6 +26,8 @@
 namespace {
 
 struct MiniGame {
+    int slot;              // N of "RemainingMiniGameToPlay_%d"; the button's tag is 50 + N
+    const char* button;    // the chooser's button picture
     const char* className;
     const char* helpKey;
     const char* hintPicture;
@@ -38,21 +40,21 @@ struct MiniGame {
 void PrintTo(const MiniGame& g, std::ostream* out) { *out << g.className; }
 
 const MiniGame kGames[] = {
-    {"Matching", "MatchingHelp", "Hint_Matching.png", "MatchingHighScore", 400, "Target", "Matching"},
-    {"SumOn_Playarea", "SumOnHelp", "Hint_Sumon.png", "SumOn_PlayareaHighScore", 60, "Target Score", "SumOn_Playarea"},
-    {"Boo_Slide", "SlidingHelp", "Hint_BooSlide.png", "Boo_SlideHighScore", 15, "Target", "Mini Game"},
-    {"Bubblel_Shooter", "BubbleHelp", "Hint_BaloonHit.png", "BubbleShooterHighScore", 45, "Target", "Mini_Game"},
-    {"ShootTheJelly_Playarea", "ShootJellyHelp", "Hint_ShootTheJellys.png", "ShootTheJellyHighScore", 60, "Target",
-     "ShootTheJelly_Playarea"},
-    {"Bicycle_Playarea", "BicycleHelp", "Hint_Bycicle.png", "PlayareaHighScore", 60, "Target Score", "Mini Game"},
+    {2, "MiniGameLevel_Matching.png", "Matching", "MatchingHelp", "Hint_Matching.png", "MatchingHighScore", 400,
+     "Target", "Matching"},
+    {5, "MiniGameLevel_sumon].png", "SumOn_Playarea", "SumOnHelp", "Hint_Sumon.png", "SumOn_PlayareaHighScore", 60,
+     "Target Score", "SumOn_Playarea"},
+    {1, "MiniGameLevel_boo_slide.png", "Boo_Slide", "SlidingHelp", "Hint_BooSlide.png", "Boo_SlideHighScore", 15,
+     "Target", "Mini Game"},
+    {4, "MiniGameLevel_shoot-balloon.png", "Bubblel_Shooter", "BubbleHelp", "Hint_BaloonHit.png",
+     "BubbleShooterHighScore", 45, "Target", "Mini_Game"},
+    {6, "MiniGameLevel_shoot-jelly.png", "ShootTheJelly_Playarea", "ShootJellyHelp", "Hint_ShootTheJellys.png",
+     "ShootTheJellyHighScore", 60, "Target", "ShootTheJelly_Playarea"},
+    {3, "MiniGameLevel_cycle.png", "Bicycle_Playarea", "BicycleHelp", "Hint_Bycicle.png", "PlayareaHighScore", 60,
+     "Target Score", "Mini Game"},
 };
 
 eng::SettingsStore& store() { return eng::SettingsStore::instance(); }
-
-int slotOf(const MiniGame& g) {
-    const MiniGameInfo* row = MiniGameTable::forClass(g.className);
-    return row ? row->slot : 0;
-}
 
 // The name of the last screen-view hit (the harness has no collection endpoint, so each hit is
 // a "not sent" line).
@@ -89,8 +91,14 @@ class EveryMiniGame : public ::testing::TestWithParam<MiniGame> {};
 
 TEST_P(EveryMiniGame, HitHintHelpFlagAndBestScoreAreTheGames) {
     const MiniGame& g = GetParam();
-    ASSERT_NE(slotOf(g), 0);
-    MiniGameRun run(slotOf(g));
+    MiniGameRun run(g.slot);
+    ASSERT_NE(run.chooser(), nullptr);
+    const eng::MenuItemImage* button = run.chooser()->gameButton(g.slot);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTag(), 50 + g.slot);
+    EXPECT_EQ(button->getNormalImage()->pictureName(), g.button);
+    // The chooser marks the slot as started.
+    EXPECT_EQ(store().getInt("RemainingMiniGameToPlay_" + std::to_string(g.slot)), 1);
     MiniGameFrame* frame = run.frame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->className(), g.className);
@@ -115,7 +123,7 @@ TEST_P(EveryMiniGame, TheShopsTargetIsTheGamesAndReachingItPaysFiftyCoins) {
     const MiniGame& g = GetParam();
     GameBoot boot;
     boot.shopMode = true;
-    MiniGameRun run(slotOf(g), boot);
+    MiniGameRun run(g.slot, boot);
     MiniGameFrame* frame = run.frame();
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->targetLabel(), nullptr);
