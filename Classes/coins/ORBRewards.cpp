@@ -19,6 +19,7 @@
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/Menu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ namespace {
 const eng::Size kTitleBox(520, 70);
 const eng::Size kBottomBox(500, 86);
 const eng::Size kDayLabelBox(110, 80);
+constexpr float kCoinGap = 2.0f;
+
+// The coin is round and turns: it covers a circle of half its picture's size.
+float coinRadius(const eng::Node* coin) {
+    const eng::Size size = coin->getContentSize();
+    return std::max(size.width, size.height) / 2;
+}
 
 struct CardPlace {
     eng::Vec2 position;
@@ -244,8 +252,13 @@ void ORBRewards::decorateCard(int k) {
     eng::LabelBMFont* amount = eng::LabelBMFont::create(std::to_string(kAmounts[k]), "font.fnt", 10,
                                                         eng::TextAlign::Center);
     amount->setScale(0.5f);
-    amount->setPosition(size.width / 2 + 15, size.height / 6);
+    // Centred at (width / 2 + 15); an amount too wide for that ("100", "150") moves right just
+    // enough to clear the spinning coin instead of running over it.
+    const float halfWidth = amount->getContentSize().width * amount->getScaleX() / 2;
+    const float clearOfCoin = coin->getPositionX() + coinRadius(coin) + kCoinGap + halfWidth;
+    amount->setPosition(std::max(size.width / 2 + 15, clearOfCoin), size.height / 6);
     card->addChild(amount);
+    amountLabels_[static_cast<size_t>(k)] = amount;
 }
 
 void ORBRewards::addFlyingAmount() {

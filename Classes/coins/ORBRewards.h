@@ -57,6 +57,7 @@ public:
     eng::Node* titleLabel() const { return title_; }
     eng::Node* bottomLabel() const { return bottom_; }
     eng::Node* dayLabel(int k) const { return dayLabels_[static_cast<size_t>(k)]; }
+    eng::Node* amountLabel(int k) const { return amountLabels_[static_cast<size_t>(k)]; }
     eng::Label* flyingAmount() const { return flying_; }
     eng::ParticleSystem* particles() const { return particles_; }
 
@@ -81,6 +82,7 @@ private:
     // Children of this layer (or of its menu); non-owning.
     std::array<eng::MenuItemImage*, kCards> cards_{};
     std::array<eng::Node*, kCards> dayLabels_{};
+    std::array<eng::Node*, kCards> amountLabels_{};
     eng::MenuItemImage* close_ = nullptr;
     eng::Node* title_ = nullptr;
     eng::Node* bottom_ = nullptr;

@@ -17,6 +17,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
 
 #include "engine/render/OutlinedLabel.h"
@@ -242,6 +243,28 @@ TEST(DailyBonus, EveryLanguagesTextsStayInsideThePanel) {
                 EXPECT_LE(box.maxX(), card->getContentSize().width) << "card " << k;
             }
         }
+    }
+}
+
+// Three-digit amounts are wider than the room the card leaves right of its coin.
+TEST(DailyBonus, EveryAmountStaysClearOfItsCoinAndOnItsCard) {
+    KeptStore kept;
+    HubGame game(firstLaunchOn("2026-03-10 09:00:00", kept.path()));
+    ORBRewards* popup = popupOn(game);
+    ASSERT_NE(popup, nullptr);
+    for (int k = 0; k < ORBRewards::kCards; ++k) {
+        SCOPED_TRACE(ORBRewards::kAmounts[k]);
+        const eng::Node* card = popup->card(k);
+        const eng::Rect amount = popup->amountLabel(k)->boundingBox();
+        const eng::Node* coin = nullptr;
+        for (const eng::Node* child : card->getChildren()) {
+            if (dynamic_cast<const eng::Sprite*>(child)) coin = child;
+        }
+        ASSERT_NE(coin, nullptr);
+        EXPECT_GE(amount.minX(), coin->getPositionX() + coin->getContentSize().width / 2);
+        EXPECT_LE(amount.maxX(), card->getContentSize().width);
+        // Never left of its own place, beside the coin.
+        EXPECT_GE(popup->amountLabel(k)->getPositionX(), card->getContentSize().width / 2 + 15);
     }
 }
 
