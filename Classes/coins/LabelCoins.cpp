@@ -12,13 +12,7 @@
 
 LabelCoins* LabelCoins::create() { return eng::createAutoreleased<LabelCoins>(); }
 
-eng::Scene* LabelCoins::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    LabelCoins* layer = LabelCoins::create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
-}
+eng::Scene* LabelCoins::scene() { return eng::sceneWith<LabelCoins>(); }
 
 bool LabelCoins::init() {
     if (!eng::Layer::init()) return false;

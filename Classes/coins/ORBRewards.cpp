@@ -11,10 +11,10 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Label.h"
-#include "engine/render/OutlinedLabel.h"
-#include "engine/render/ShrinkToFit.h"
 #include "engine/render/MenuItemImage.h"
+#include "engine/render/OutlinedLabel.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ShrinkToFit.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/Menu.h"
@@ -104,13 +104,7 @@ void ORBRewards::DeductCoins(int coins) {
 
 ORBRewards* ORBRewards::create() { return eng::createAutoreleased<ORBRewards>(); }
 
-eng::Scene* ORBRewards::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    ORBRewards* layer = ORBRewards::create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
-}
+eng::Scene* ORBRewards::scene() { return eng::sceneWith<ORBRewards>(); }
 
 bool ORBRewards::init() {
     if (!eng::Layer::init()) return false;

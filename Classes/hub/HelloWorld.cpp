@@ -80,13 +80,7 @@ eng::Action* flipForever(float pause) {
 
 HelloWorld* HelloWorld::create() { return eng::createAutoreleased<HelloWorld>(); }
 
-eng::Scene* HelloWorld::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    HelloWorld* layer = HelloWorld::create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
-}
+eng::Scene* HelloWorld::scene() { return eng::sceneWith<HelloWorld>(); }
 
 const char* HelloWorld::logoPicture(int languageId) {
     static const char* const kLogos[] = {"Chinese.png", "French.png", "German.png", "Spanish.png",

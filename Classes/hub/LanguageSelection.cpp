@@ -30,13 +30,7 @@ const eng::Vec2 kLanguageAt[LanguageSelection::kLanguages] = {
 
 LanguageSelection* LanguageSelection::create() { return eng::createAutoreleased<LanguageSelection>(); }
 
-eng::Scene* LanguageSelection::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    LanguageSelection* layer = LanguageSelection::create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
-}
+eng::Scene* LanguageSelection::scene() { return eng::sceneWith<LanguageSelection>(); }
 
 bool LanguageSelection::init() {
     if (!eng::Layer::init()) return false;

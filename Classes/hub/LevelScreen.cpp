@@ -72,13 +72,7 @@ LevelScreen::~LevelScreen() = default;
 
 LevelScreen* LevelScreen::create() { return eng::createAutoreleased<LevelScreen>(); }
 
-eng::Scene* LevelScreen::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    LevelScreen* layer = LevelScreen::create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
-}
+eng::Scene* LevelScreen::scene() { return eng::sceneWith<LevelScreen>(); }
 
 void LevelScreen::onEnter() {
     eng::Layer::onEnter();

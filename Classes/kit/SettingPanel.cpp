@@ -42,11 +42,7 @@ float winHeight() { return eng::Director::instance().getWinSize().height; }
 
 SettingPanel* SettingPanel::create() { return eng::createAutoreleased<SettingPanel>(); }
 
-eng::Scene* SettingPanel::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (SettingPanel* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* SettingPanel::scene() { return eng::sceneWith<SettingPanel>(); }
 
 bool SettingPanel::init() {
     if (!eng::Layer::init()) return false;

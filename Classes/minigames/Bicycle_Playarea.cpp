@@ -43,11 +43,7 @@ float unitRandom() { return static_cast<float>(arc4random() / 4294967296.0); }
 
 Bicycle_Playarea* Bicycle_Playarea::create() { return eng::createAutoreleased<Bicycle_Playarea>(); }
 
-eng::Scene* Bicycle_Playarea::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (Bicycle_Playarea* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* Bicycle_Playarea::scene() { return eng::sceneWith<Bicycle_Playarea>(); }
 
 int& Bicycle_Playarea::timeLeftValue() { return var_timer; }
 int& Bicycle_Playarea::scoreValue() { return Current_Level_Score; }

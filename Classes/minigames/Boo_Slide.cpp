@@ -48,11 +48,7 @@ const char* directionName(Direction direction) {
 
 Boo_Slide* Boo_Slide::create() { return eng::createAutoreleased<Boo_Slide>(); }
 
-eng::Scene* Boo_Slide::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (Boo_Slide* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* Boo_Slide::scene() { return eng::sceneWith<Boo_Slide>(); }
 
 int Boo_Slide::Generate_Int_Value(int a, int b) {
     return a + static_cast<int>(arc4random() % static_cast<unsigned>(b - a + 1));

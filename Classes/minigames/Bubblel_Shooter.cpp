@@ -42,11 +42,7 @@ const eng::Vec2 Bubblel_Shooter::kParking{64564, 564564};
 
 Bubblel_Shooter* Bubblel_Shooter::create() { return eng::createAutoreleased<Bubblel_Shooter>(); }
 
-eng::Scene* Bubblel_Shooter::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (Bubblel_Shooter* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* Bubblel_Shooter::scene() { return eng::sceneWith<Bubblel_Shooter>(); }
 
 bool Bubblel_Shooter::init() {
     if (!initFrame("Bubblel_Shooter")) return false;

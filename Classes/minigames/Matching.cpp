@@ -46,11 +46,7 @@ const eng::Color3B Matching::kColours[4] = {{255, 0, 0}, {0, 255, 0}, {212, 111,
 
 Matching* Matching::create() { return eng::createAutoreleased<Matching>(); }
 
-eng::Scene* Matching::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (Matching* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* Matching::scene() { return eng::sceneWith<Matching>(); }
 
 Matching::~Matching() = default;  // the world takes its bodies with it
 

@@ -37,11 +37,7 @@ const char* const kHelpFlags[] = {keys::SlidingHelp, keys::SumOnHelp, keys::Bicy
 
 MiniGame_LevelScreen* MiniGame_LevelScreen::create() { return eng::createAutoreleased<MiniGame_LevelScreen>(); }
 
-eng::Scene* MiniGame_LevelScreen::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (MiniGame_LevelScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* MiniGame_LevelScreen::scene() { return eng::sceneWith<MiniGame_LevelScreen>(); }
 
 bool MiniGame_LevelScreen::init() {
     if (!eng::Layer::init()) return false;

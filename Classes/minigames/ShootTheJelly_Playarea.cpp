@@ -49,11 +49,7 @@ const eng::Vec2 ShootTheJelly_Playarea::kParking{64564, 564564};
 
 ShootTheJelly_Playarea* ShootTheJelly_Playarea::create() { return eng::createAutoreleased<ShootTheJelly_Playarea>(); }
 
-eng::Scene* ShootTheJelly_Playarea::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (ShootTheJelly_Playarea* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* ShootTheJelly_Playarea::scene() { return eng::sceneWith<ShootTheJelly_Playarea>(); }
 
 bool ShootTheJelly_Playarea::init() {
     if (!initFrame("ShootTheJelly_Playarea", jellyStyle())) return false;

@@ -22,11 +22,7 @@ constexpr int kSoundCalls = 5;
 
 StartMini* StartMini::create() { return eng::createAutoreleased<StartMini>(); }
 
-eng::Scene* StartMini::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (StartMini* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* StartMini::scene() { return eng::sceneWith<StartMini>(); }
 
 bool StartMini::init() {
     if (!eng::Layer::init()) return false;

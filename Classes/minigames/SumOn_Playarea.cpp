@@ -53,11 +53,7 @@ eng::LabelBMFont* addNumber(eng::Node* box, int value) {
 
 SumOn_Playarea* SumOn_Playarea::create() { return eng::createAutoreleased<SumOn_Playarea>(); }
 
-eng::Scene* SumOn_Playarea::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (SumOn_Playarea* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* SumOn_Playarea::scene() { return eng::sceneWith<SumOn_Playarea>(); }
 
 SumOn_Playarea::~SumOn_Playarea() = default;  // the world takes the bodies with it
 

@@ -35,7 +35,7 @@ const char* const kPlaceSounds[BrainView::kPieces] = {
 
 BrainView* BrainView::create() { return eng::createAutoreleased<BrainView>(); }
 
-eng::Scene* BrainView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* BrainView::scene() { return eng::sceneWith<BrainView>(); }
 
 bool BrainView::init() {
     if (!initDragPuzzle(kKind, kRules)) return false;

@@ -50,7 +50,7 @@ const eng::Vec2& stainDesign(int n) {
 
 DentClinicView* DentClinicView::create() { return eng::createAutoreleased<DentClinicView>(); }
 
-eng::Scene* DentClinicView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* DentClinicView::scene() { return eng::sceneWith<DentClinicView>(); }
 
 bool DentClinicView::init() {
     if (!initTreatment(kKind)) return false;

@@ -41,7 +41,7 @@ const eng::Vec2 kOutlines[EarView::kPieces] = {
 
 EarView* EarView::create() { return eng::createAutoreleased<EarView>(); }
 
-eng::Scene* EarView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* EarView::scene() { return eng::sceneWith<EarView>(); }
 
 bool EarView::init() {
     if (!initDragPuzzle(kKind, kRules)) return false;

@@ -7,6 +7,7 @@
 #include "ui/DesignSpace.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 
@@ -35,7 +36,7 @@ eng::Vec2 lowered(const eng::Vec2& design) {
 
 FaceView* FaceView::create() { return eng::createAutoreleased<FaceView>(); }
 
-eng::Scene* FaceView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* FaceView::scene() { return eng::sceneWith<FaceView>(); }
 
 bool FaceView::init() {
     if (!initPhysicsTreatment(kKind)) return false;

@@ -53,7 +53,7 @@ std::vector<std::string> wriggleFrames(int kind) {
 
 GermsMagniView* GermsMagniView::create() { return eng::createAutoreleased<GermsMagniView>(); }
 
-eng::Scene* GermsMagniView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* GermsMagniView::scene() { return eng::sceneWith<GermsMagniView>(); }
 
 bool GermsMagniView::init() {
     if (!initTreatment(kKind)) return false;

@@ -65,7 +65,7 @@ const eng::Vec2 HairViewGerms::kGermStarts[kGerms] = {{100, 200}, {200, 200}, {3
 
 HairViewGerms* HairViewGerms::create() { return eng::createAutoreleased<HairViewGerms>(); }
 
-eng::Scene* HairViewGerms::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* HairViewGerms::scene() { return eng::sceneWith<HairViewGerms>(); }
 
 bool HairViewGerms::init() {
     if (!initPhysicsTreatment(kKind)) return false;

@@ -6,6 +6,7 @@
 #include "kit/PlayVocal.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 
@@ -24,7 +25,7 @@ const TwigSpec kTwigTable[HandView::kTwigs] = {
 
 HandView* HandView::create() { return eng::createAutoreleased<HandView>(); }
 
-eng::Scene* HandView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* HandView::scene() { return eng::sceneWith<HandView>(); }
 
 bool HandView::init() {
     if (!initTreatment(kKind)) return false;

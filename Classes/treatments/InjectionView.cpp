@@ -14,6 +14,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Touch.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -66,7 +67,7 @@ eng::Sprite* addSprite(eng::Node* parent, const char* picture, const eng::Vec2& 
 
 InjectionView* InjectionView::create() { return eng::createAutoreleased<InjectionView>(); }
 
-eng::Scene* InjectionView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* InjectionView::scene() { return eng::sceneWith<InjectionView>(); }
 
 bool InjectionView::init() {
     if (!initCleaning(kKind)) return false;

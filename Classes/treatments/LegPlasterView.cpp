@@ -8,6 +8,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
@@ -27,7 +28,7 @@ const eng::Vec2 kBonePlace(450.0f, 490.0f);
 
 LegPlasterView* LegPlasterView::create() { return eng::createAutoreleased<LegPlasterView>(); }
 
-eng::Scene* LegPlasterView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* LegPlasterView::scene() { return eng::sceneWith<LegPlasterView>(); }
 
 bool LegPlasterView::init() {
     if (!initTreatment(kKind)) return false;

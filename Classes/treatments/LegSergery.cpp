@@ -9,6 +9,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -47,7 +48,7 @@ constexpr float kFadeSeconds = 0.2f;
 
 LegSergery* LegSergery::create() { return eng::createAutoreleased<LegSergery>(); }
 
-eng::Scene* LegSergery::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* LegSergery::scene() { return eng::sceneWith<LegSergery>(); }
 
 bool LegSergery::init() {
     if (!initCleaning(kKind)) return false;

@@ -5,6 +5,7 @@
 #include "kit/PlayVocal.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Scene.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
@@ -33,7 +34,7 @@ constexpr float kBackgroundStretch = 1.35f;
 
 LegViewFork* LegViewFork::create() { return eng::createAutoreleased<LegViewFork>(); }
 
-eng::Scene* LegViewFork::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* LegViewFork::scene() { return eng::sceneWith<LegViewFork>(); }
 
 bool LegViewFork::init() {
     if (!initTreatment(kKind)) return false;

@@ -54,7 +54,7 @@ const eng::Vec2 MouthGermView::kGermStarts[kGerms] = {
 
 MouthGermView* MouthGermView::create() { return eng::createAutoreleased<MouthGermView>(); }
 
-eng::Scene* MouthGermView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* MouthGermView::scene() { return eng::sceneWith<MouthGermView>(); }
 
 bool MouthGermView::init() {
     if (!initPhysicsTreatment(kKind)) return false;

@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -35,7 +36,7 @@ constexpr const char* kRubSound = "noseview_cotton.mp3";
 
 NoseView* NoseView::create() { return eng::createAutoreleased<NoseView>(); }
 
-eng::Scene* NoseView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* NoseView::scene() { return eng::sceneWith<NoseView>(); }
 
 bool NoseView::init() {
     if (!initPhysicsTreatment(kKind)) return false;

@@ -38,7 +38,7 @@ const eng::Vec2 kStarts[ProkitView::kPieces] = {{200, 700}, {250, 600}, {300, 70
 
 ProkitView* ProkitView::create() { return eng::createAutoreleased<ProkitView>(); }
 
-eng::Scene* ProkitView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* ProkitView::scene() { return eng::sceneWith<ProkitView>(); }
 
 bool ProkitView::init() {
     if (!initDragPuzzle(kKind, kRules)) return false;

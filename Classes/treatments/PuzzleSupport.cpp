@@ -3,16 +3,9 @@
 #include "ui/DesignSpace.h"
 
 #include "engine/core/Layer.h"
-#include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 
 namespace puzzles {
-
-eng::Scene* wrapInScene(eng::Layer* layer) {
-    eng::Scene* scene = eng::Scene::create();
-    if (layer) scene->addChild(layer);
-    return scene;
-}
 
 eng::Sprite* addPicture(eng::Layer* layer, const std::string& picture, const eng::Vec2& at, int z) {
     return addPictureAt(layer, picture, DesignSpace::point(at), z);

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the four drag-into-place puzzles share: pictures and pieces added at design
-// points scaled to the window (ui/DesignSpace), and the three ways a piece is matched with its outline.
+// points scaled to the window (ui/DesignSpace), and the three ways a piece is matched with its
+// outline.
 
 #include "engine/core/Geometry.h"
 
@@ -9,14 +10,10 @@
 namespace eng {
 class Layer;
 class Node;
-class Scene;
 class Sprite;
 }
 
 namespace puzzles {
-
-// A new scene holding `layer` (an empty scene when the layer could not be built).
-eng::Scene* wrapInScene(eng::Layer* layer);
 
 // A sprite scaled per axis at design point `at` (scaled to the window), added at `z`.
 eng::Sprite* addPicture(eng::Layer* layer, const std::string& picture, const eng::Vec2& at, int z);

@@ -7,6 +7,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Animation.h"
 #include "engine/render/MenuItemImage.h"
@@ -43,7 +44,7 @@ RedEyeView::~RedEyeView() {
 
 RedEyeView* RedEyeView::create() { return eng::createAutoreleased<RedEyeView>(); }
 
-eng::Scene* RedEyeView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* RedEyeView::scene() { return eng::sceneWith<RedEyeView>(); }
 
 bool RedEyeView::init() {
     if (!initTreatment(kKind)) return false;

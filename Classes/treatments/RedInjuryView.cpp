@@ -11,6 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
@@ -40,7 +41,7 @@ constexpr const char* kBandaidPicture = "Zuli_RedInjury_Bandaids1.png";
 
 RedInjuryView* RedInjuryView::create() { return eng::createAutoreleased<RedInjuryView>(); }
 
-eng::Scene* RedInjuryView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* RedInjuryView::scene() { return eng::sceneWith<RedInjuryView>(); }
 
 RedInjuryView::~RedInjuryView() {
     if (woundAnimation_) woundAnimation_->release();

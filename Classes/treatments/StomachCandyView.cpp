@@ -10,6 +10,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
 
@@ -41,7 +42,7 @@ StomachCandyView::~StomachCandyView() {
 
 StomachCandyView* StomachCandyView::create() { return eng::createAutoreleased<StomachCandyView>(); }
 
-eng::Scene* StomachCandyView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* StomachCandyView::scene() { return eng::sceneWith<StomachCandyView>(); }
 
 bool StomachCandyView::init() {
     if (!initPhysicsTreatment(kKind)) return false;

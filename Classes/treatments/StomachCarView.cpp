@@ -6,6 +6,7 @@
 #include "kit/ZoomPresentation.h"
 #include "ui/DesignSpace.h"
 
+#include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
@@ -32,7 +33,7 @@ constexpr float kToyGravityScale = 5.0f;
 
 StomachCarView* StomachCarView::create() { return eng::createAutoreleased<StomachCarView>(); }
 
-eng::Scene* StomachCarView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* StomachCarView::scene() { return eng::sceneWith<StomachCarView>(); }
 
 bool StomachCarView::init() {
     if (!initPhysicsTreatment(kKind)) return false;

@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 
@@ -35,7 +36,7 @@ eng::Vec2 lifted(const eng::Vec2& design) { return DesignSpace::point(design) + 
 
 Stomach_HeartView* Stomach_HeartView::create() { return eng::createAutoreleased<Stomach_HeartView>(); }
 
-eng::Scene* Stomach_HeartView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* Stomach_HeartView::scene() { return eng::sceneWith<Stomach_HeartView>(); }
 
 bool Stomach_HeartView::init() {
     if (!initPhysicsTreatment(kKind)) return false;

@@ -44,7 +44,7 @@ const OutlineRow kOutlines[Stomach_Puzzle::kPieces] = {
 
 Stomach_Puzzle* Stomach_Puzzle::create() { return eng::createAutoreleased<Stomach_Puzzle>(); }
 
-eng::Scene* Stomach_Puzzle::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* Stomach_Puzzle::scene() { return eng::sceneWith<Stomach_Puzzle>(); }
 
 bool Stomach_Puzzle::init() {
     if (!initDragPuzzle(kKind, kRules)) return false;

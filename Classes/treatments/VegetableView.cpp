@@ -7,6 +7,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
 
@@ -45,7 +46,7 @@ VegetableView::~VegetableView() {
 
 VegetableView* VegetableView::create() { return eng::createAutoreleased<VegetableView>(); }
 
-eng::Scene* VegetableView::scene() { return puzzles::wrapInScene(create()); }
+eng::Scene* VegetableView::scene() { return eng::sceneWith<VegetableView>(); }
 
 bool VegetableView::init() {
     if (!initPhysicsTreatment(kKind)) return false;

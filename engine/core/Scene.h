@@ -20,4 +20,16 @@ protected:
     Scene() = default;
 };
 
+// The scene() pattern of a screen class: a new scene holding a new layer made by L::create().
+// Null when either cannot be built (nothing is left half made: the autoreleased one goes with
+// the pool), so a caller never pushes an empty scene nobody can leave.
+template <class L>
+Scene* sceneWith() {
+    Scene* scene = Scene::create();
+    L* layer = L::create();
+    if (!scene || !layer) return nullptr;
+    scene->addChild(layer);
+    return scene;
+}
+
 }  // namespace eng
