@@ -113,7 +113,7 @@ public:
     static constexpr float kCountdownSeconds = 4.0f;
     static constexpr float kAwardDelay = 0.5f;
     static constexpr float kAwardFlight = 1.1f;
-    static constexpr const char* kButtonSound = "Button_Sound_5.mp3";
+    static constexpr const char* kButtonSound = MiniGameTable::kButtonSound;
     static constexpr const char* kPopupSound = "pop up_2.mp3";
 
 protected:

@@ -23,6 +23,8 @@ public:
     static constexpr int kGames = 6;
     static constexpr int kFirstTag = 51;
     static constexpr int kCloseTag = 57;
+    // What every button of the mini-games (chooser, hint card, pause popup) answers with.
+    static constexpr const char* kButtonSound = "Button_Sound_5.mp3";
 
     static const std::array<MiniGameInfo, kGames>& all();
     // The row, or nullptr.

@@ -9,6 +9,8 @@
 // next title, hub or settings panel counts it on the untried-games badge (MiniGameBadge).
 // Positions in design points.
 
+#include "minigames/MiniGameTable.h"
+
 #include "engine/core/Layer.h"
 
 #include <array>
@@ -33,7 +35,7 @@ public:
     eng::MenuItemImage* closeButton() const { return close_; }
     eng::MenuItemImage* backdrop() const { return backdrop_; }
 
-    static constexpr const char* kButtonSound = "Button_Sound_5.mp3";
+    static constexpr const char* kButtonSound = MiniGameTable::kButtonSound;
 
 protected:
     MiniGame_LevelScreen() = default;
