@@ -3,6 +3,7 @@
 #include "treatments/HairViewGerms.h"
 
 #include "GermPlay.h"
+#include "GermViewFixture.h"
 #include "PuzzleDriver.h"
 
 #include "treatments/germs/GermBodies.h"
@@ -26,35 +27,9 @@ namespace {
 constexpr const char* kDie = "Hairview_germs die.mp3";
 constexpr const char* kMiss = "MouthGermView_empty tap.mp3";
 
-class HairViewGermsTest : public ::testing::Test {
+class HairViewGermsTest : public GermViewFixture<HairViewGerms> {
 protected:
-    void SetUp() override { build(1); }
-    void build(uint64_t seed) {
-        resetGameGlobals();
-        eng::Random::seed(seed);
-        pushOverStandIn(harness, HairViewGerms::scene());
-        view = runningLayer<HairViewGerms>(harness);
-        ASSERT_NE(view, nullptr);
-    }
-    eng::Sprite* germ(int tag) const { return dynamic_cast<eng::Sprite*>(view->getChildByTag(tag)); }
-    int germsLeft() const { return germs::germCount(*view->physics()->world()); }
-    void freeze() {
-        view->unschedule(&HairViewGerms::generateRandomForce);
-        view->physics()->world()->SetGravity(b2Vec2(0, 0));
-        for (b2Body* body = view->physics()->world()->GetBodyList(); body; body = body->GetNext()) {
-            body->SetLinearVelocity(b2Vec2(0, 0));
-        }
-    }
-    bool key() { return eng::SettingsStore::instance().getBool("isViewDone13"); }
-    template <class T>
-    T* child() const {
-        for (eng::Node* node : view->getChildren()) {
-            if (T* found = dynamic_cast<T*>(node)) return found;
-        }
-        return nullptr;
-    }
-    eng::Harness harness;
-    HairViewGerms* view = nullptr;
+    HairViewGermsTest() : GermViewFixture("isViewDone13") {}
 };
 
 TEST_F(HairViewGermsTest, BuildsEightWrigglingGermsWithEyesAndAHiddenHat) {

@@ -3,6 +3,7 @@
 #include "treatments/MouthGermView.h"
 
 #include "GermPlay.h"
+#include "GermViewFixture.h"
 #include "PuzzleDriver.h"
 
 #include "treatments/germs/GermBodies.h"
@@ -26,42 +27,15 @@ namespace {
 constexpr const char* kTap = "MouthGermView_tap.mp3";
 constexpr const char* kMiss = "MouthGermView_empty tap.mp3";
 
-class MouthGermViewTest : public ::testing::Test {
+class MouthGermViewTest : public GermViewFixture<MouthGermView> {
 protected:
-    void SetUp() override { build(1); }
-    void build(uint64_t seed) {
-        resetGameGlobals();
-        eng::Random::seed(seed);
-        pushOverStandIn(harness, MouthGermView::scene());
-        view = runningLayer<MouthGermView>(harness);
-        ASSERT_NE(view, nullptr);
-    }
-    eng::Sprite* germ(int tag) const { return dynamic_cast<eng::Sprite*>(view->getChildByTag(tag)); }
-    int germsLeft() const { return germs::germCount(*view->physics()->world()); }
-    // Holds the germs still: no kicks, no pull.
-    void freeze() {
-        view->unschedule(&MouthGermView::generateRandomForce);
-        view->physics()->world()->SetGravity(b2Vec2(0, 0));
-        for (b2Body* body = view->physics()->world()->GetBodyList(); body; body = body->GetNext()) {
-            body->SetLinearVelocity(b2Vec2(0, 0));
-        }
-    }
+    MouthGermViewTest() : GermViewFixture("isViewDone15") {}
     void moveGerm(int tag, const eng::Vec2& to) {
         b2Body* body = view->physics()->bodyOf(germ(tag));
         body->SetTransform(physics::toMetres(to), 0);
         harness.step();
     }
     void killAll() { germplay::tapGerms(harness, view, 1, MouthGermView::kGerms); }
-    bool key() { return eng::SettingsStore::instance().getBool("isViewDone15"); }
-    template <class T>
-    T* child() const {
-        for (eng::Node* node : view->getChildren()) {
-            if (T* found = dynamic_cast<T*>(node)) return found;
-        }
-        return nullptr;
-    }
-    eng::Harness harness;
-    MouthGermView* view = nullptr;
 };
 
 TEST_F(MouthGermViewTest, BuildsEightGermsNewestFirstThenTheLipsAndTheWalls) {
