@@ -9,7 +9,6 @@
 #include "treatments/LegSergery.h"
 #include "treatments/RedInjuryView.h"
 
-#include "kit/LevelCompleted.h"
 
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"
@@ -25,48 +24,21 @@
 
 namespace {
 
-bool hasPopup(const eng::Node* layer) {
-    for (const eng::Node* child : layer->getChildren()) {
-        if (dynamic_cast<const LevelCompleted*>(child)) return true;
-    }
-    return false;
-}
-
-template <class Scene>
-Scene* openSpot(GameBoot& game, int walks, int number, const char* className) {
-    game.playToHub();
-    for (int walk = 0; walk < walks; ++walk) game.walkDoctor();
-    EXPECT_TRUE(game.tapSpot(number));
-    game.harness().advance(2.2);
-    EXPECT_EQ(game.harness().sceneNames(), (std::vector<std::string>{"LevelScreen", className}));
-    return runningLayer<Scene>(game.harness());
-}
-
 // Waits for the popup (the key unwritten until then), taps it, and checks spot `number` ticked.
 void finishAtTheHub(GameBoot& game, const eng::Node* scene, int number, const char* key) {
     eng::Harness& h = game.harness();
-    for (int frames = 0; frames < 400 && !hasPopup(scene); ++frames) {
+    for (int frames = 0; frames < 400 && !hasCompletionPopup(scene); ++frames) {
         ASSERT_FALSE(eng::SettingsStore::instance().getBool(key));
         h.step();
     }
-    ASSERT_TRUE(hasPopup(scene));
+    ASSERT_TRUE(hasCompletionPopup(scene));
     EXPECT_TRUE(eng::SettingsStore::instance().getBool(key));
-    h.tap(384, 512);
-    h.advance(0.8);
-    ASSERT_EQ(h.sceneNames(), std::vector<std::string>{"LevelScreen"});
-    const TreatmentSpots::Area& area = TreatmentSpots::area(SelectedLevel);
-    bool ticked = false;
-    for (int k = 0; k < TreatmentSpots::kCircles; ++k) {
-        if (area[static_cast<size_t>(k)].number == number) {
-            ticked = game.hub()->spots().circle(k)->pictureName() == TreatmentSpots::kTickPicture;
-        }
-    }
-    EXPECT_TRUE(ticked);
+    game.closePopupToTheTick(number);
 }
 
 TEST(CleaningHub, RedInjuryViewFromSpotTwelveToTheTick) {
     GameBoot game({{keys::ToolInApp1, true}});
-    RedInjuryView* view = openSpot<RedInjuryView>(game, 3, 12, "RedInjuryView");
+    RedInjuryView* view = game.openSpot<RedInjuryView>(12, "RedInjuryView");
     ASSERT_NE(view, nullptr);
     eng::Harness& h = game.harness();
     h.advance(4.0);
@@ -95,7 +67,7 @@ TEST(CleaningHub, RedInjuryViewFromSpotTwelveToTheTick) {
 
 TEST(CleaningHub, LegSergeryFromSpotThreeToTheTick) {
     GameBoot game;
-    LegSergery* leg = openSpot<LegSergery>(game, 1, 3, "LegSergery");
+    LegSergery* leg = game.openSpot<LegSergery>(3, "LegSergery");
     ASSERT_NE(leg, nullptr);
     eng::Harness& h = game.harness();
     h.advance(4.0);
@@ -134,7 +106,7 @@ TEST(CleaningHub, LegSergeryFromSpotThreeToTheTick) {
 
 TEST(CleaningHub, InjectionViewFromSpotFourteenToTheTick) {
     GameBoot game({{keys::ToolInApp1, true}});
-    InjectionView* view = openSpot<InjectionView>(game, 4, 14, "InjectionView");
+    InjectionView* view = game.openSpot<InjectionView>(14, "InjectionView");
     ASSERT_NE(view, nullptr);
     eng::Harness& h = game.harness();
     h.advance(1.0);

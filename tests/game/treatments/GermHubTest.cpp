@@ -10,7 +10,6 @@
 #include "treatments/HairViewGerms.h"
 #include "treatments/MouthGermView.h"
 
-#include "kit/LevelCompleted.h"
 
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"
@@ -28,43 +27,13 @@
 
 namespace {
 
-bool hasPopup(const eng::Node* layer) {
-    for (const eng::Node* child : layer->getChildren()) {
-        if (dynamic_cast<const LevelCompleted*>(child)) return true;
-    }
-    return false;
-}
-
-template <class Scene>
-Scene* openSpot(GameBoot& game, int number, const char* className) {
-    game.playToHub();
-    // The doctor starts off the patient: his walks visit areas 1, 2, 3, 4, then 0.
-    const int area = TreatmentSpots::areaOf(number);
-    for (int walk = 0; walk < (area == 0 ? TreatmentSpots::kAreas : area); ++walk) game.walkDoctor();
-    EXPECT_EQ(SelectedLevel, area);
-    EXPECT_TRUE(game.tapSpot(number));
-    game.harness().advance(2.2);
-    EXPECT_EQ(game.harness().sceneNames(), (std::vector<std::string>{"LevelScreen", className}));
-    return runningLayer<Scene>(game.harness());
-}
-
 // Waits for the popup, taps it, and checks that spot `number` is ticked in the hub.
 void finishAtTheHub(GameBoot& game, const eng::Node* scene, int number, const char* key) {
     eng::Harness& h = game.harness();
-    for (int frames = 0; frames < 600 && !hasPopup(scene); ++frames) h.step();
-    ASSERT_TRUE(hasPopup(scene));
+    for (int frames = 0; frames < 600 && !hasCompletionPopup(scene); ++frames) h.step();
+    ASSERT_TRUE(hasCompletionPopup(scene));
     EXPECT_TRUE(eng::SettingsStore::instance().getBool(key));
-    h.tap(384, 512);
-    h.advance(0.8);
-    ASSERT_EQ(h.sceneNames(), std::vector<std::string>{"LevelScreen"});
-    const TreatmentSpots::Area& area = TreatmentSpots::area(SelectedLevel);
-    bool ticked = false;
-    for (int k = 0; k < TreatmentSpots::kCircles; ++k) {
-        if (area[static_cast<size_t>(k)].number == number) {
-            ticked = game.hub()->spots().circle(k)->pictureName() == TreatmentSpots::kTickPicture;
-        }
-    }
-    EXPECT_TRUE(ticked);
+    game.closePopupToTheTick(number);
 }
 
 TEST(GermHub, TheDentistIsNumberTwoAndTwentyOne) {
@@ -77,7 +46,7 @@ TEST(GermHub, TheDentistIsNumberTwoAndTwentyOne) {
 
 TEST(GermHub, GermsMagniViewFromSpotEighteenToTheTick) {
     GameBoot game({{keys::ToolInApp1, true}});
-    GermsMagniView* view = openSpot<GermsMagniView>(game, 18, "GermsMagniView");
+    GermsMagniView* view = game.openSpot<GermsMagniView>(18, "GermsMagniView");
     ASSERT_NE(view, nullptr);
     germplay::tapMagnifierGerms(game.harness(), view, GermsMagniView::kGerms);
     ASSERT_TRUE(view->isFinished());
@@ -86,7 +55,7 @@ TEST(GermHub, GermsMagniViewFromSpotEighteenToTheTick) {
 
 TEST(GermHub, MouthGermViewFromSpotFifteenToTheTick) {
     GameBoot game({{keys::ToolInApp1, true}});
-    MouthGermView* view = openSpot<MouthGermView>(game, 15, "MouthGermView");
+    MouthGermView* view = game.openSpot<MouthGermView>(15, "MouthGermView");
     ASSERT_NE(view, nullptr);
     germplay::tapGermsDown(game.harness(), view, 0);
     for (int tag = 1; tag <= MouthGermView::kGerms; ++tag) ASSERT_EQ(view->getChildByTag(tag), nullptr) << tag;
@@ -95,7 +64,7 @@ TEST(GermHub, MouthGermViewFromSpotFifteenToTheTick) {
 
 TEST(GermHub, DentClinicViewFromSpotTwoToTheTick) {
     GameBoot game({{keys::ToolInApp1, true}});
-    DentClinicView* view = openSpot<DentClinicView>(game, 2, "DentClinicView");
+    DentClinicView* view = game.openSpot<DentClinicView>(2, "DentClinicView");
     ASSERT_NE(view, nullptr);
     germplay::scrubStains(game.harness(), view, DentClinicView::kStains, 60);
     ASSERT_EQ(view->toothStage(), 1);
@@ -104,7 +73,7 @@ TEST(GermHub, DentClinicViewFromSpotTwoToTheTick) {
 
 TEST(GermHub, HairViewGermsFromSpotThirteenToTheTick) {
     GameBoot game({{keys::ToolInApp1, true}});
-    HairViewGerms* view = openSpot<HairViewGerms>(game, 13, "HairViewGerms");
+    HairViewGerms* view = game.openSpot<HairViewGerms>(13, "HairViewGerms");
     ASSERT_NE(view, nullptr);
     germplay::tapGermsDown(game.harness(), view, 0);
     ASSERT_TRUE(view->isFinished());
