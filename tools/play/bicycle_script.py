@@ -12,11 +12,9 @@ and the coin award.
     tools/play/bicycle_script.py build/release/desktop/wellbo > tests/play/Bicycle_Playarea.txt
 """
 
-import json
-import os
-import subprocess
 import sys
-import tempfile
+
+from playrunner import finish, nodes, opening, play, runner_path
 
 TARGET = 60
 MARGIN = 3
@@ -35,19 +33,9 @@ def lane_of(y):
 
 
 def look(wellbo, lines):
-    with tempfile.TemporaryDirectory() as tmp:
-        script = os.path.join(tmp, "s.txt")
-        trace = os.path.join(tmp, "t.jsonl")
-        with open(script, "w") as f:
-            f.write("\n".join(lines + ["dump", "quit"]) + "\n")
-        subprocess.run([wellbo, "--headless", "--surface", "768x1024", "--seed", "1", "--now",
-                        "2027-03-01 10:00:00", "--temp-data", "--open", "Bicycle_Playarea", "--shop-mode",
-                        "--script", script, "--trace", trace],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        dump = [json.loads(l) for l in open(trace) if '"ev":"dump"' in l][-1]
+    dump = play(wellbo, "Bicycle_Playarea", lines)[-1]
     seen = {"passed": 0, "watches": [], "arrows": [], "lane": 1, "over": False}
-
-    def walk(node):
+    for node in nodes(dump):
         picture = node.get("picture") or ""
         x, y = node["world"]
         if picture.startswith("L10_Hurdle_") and x < 0:
@@ -60,24 +48,13 @@ def look(wellbo, lines):
             seen["lane"] = round((y - 420) / 140) + 1
         elif picture == "GameOver_Score.png" and node["visible"]:
             seen["over"] = True
-        for child in node.get("children", []):
-            walk(child)
-
-    walk(dump["nodes"][0])
     return seen
 
 
 def main():
-    wellbo = sys.argv[1] if len(sys.argv) > 1 else "build/release/desktop/wellbo"
-    lines = [
-        "# Bicycle_Playarea: run with --open Bicycle_Playarea --shop-mode; reaches the target 60 before the clock ends.",
-        "# Written by tools/play/bicycle_script.py: the cyclist rides in the lane of the next watch (or arrow).",
-        "wait 0.5",
-        "# the hint card",
-        "tap 384 512",
-        "# the 3-2-1-Go countdown",
-        "wait 4.3",
-    ]
+    wellbo = runner_path()
+    lines = opening("Bicycle_Playarea", TARGET, "bicycle_script.py",
+                    "the cyclist rides in the lane of the next watch (or arrow).")
     while True:
         seen = look(wellbo, lines)
         if seen["over"]:
@@ -98,7 +75,7 @@ def main():
                 seen["lane"] += 1 if lane > seen["lane"] else -1
         lines.append(f"wait {STEP}")
     lines += ["# the +50 flies to the coin panel and is paid", "wait 4"]
-    print("\n".join(lines))
+    finish(lines)
 
 
 if __name__ == "__main__":

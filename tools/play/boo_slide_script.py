@@ -11,12 +11,10 @@ for the clock to end and the coin award to be paid.
     tools/play/boo_slide_script.py build/release/desktop/wellbo > tests/play/Boo_Slide.txt
 """
 
-import json
-import os
-import subprocess
 import sys
-import tempfile
 from collections import deque
+
+from playrunner import TARGET_MADE, finish, nodes, opening, play, runner_path
 
 TARGET = 15
 MARGIN = 2
@@ -73,26 +71,9 @@ def path(obstacles, start, goal):
 
 
 def look(wellbo, lines):
-    with tempfile.TemporaryDirectory() as tmp:
-        script = os.path.join(tmp, "s.txt")
-        trace = os.path.join(tmp, "t.jsonl")
-        with open(script, "w") as f:
-            f.write("\n".join(lines + ["dump", "quit"]) + "\n")
-        subprocess.run([wellbo, "--headless", "--surface", "768x1024", "--seed", "1", "--now",
-                        "2027-03-01 10:00:00", "--temp-data", "--open", "Boo_Slide", "--shop-mode",
-                        "--script", script, "--trace", trace],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        dump = [json.loads(l) for l in open(trace) if '"ev":"dump"' in l][-1]
-    nodes = []
-
-    def walk(node):
-        nodes.append(node)
-        for child in node.get("children", []):
-            walk(child)
-
-    walk(dump["nodes"][0])
+    dump = play(wellbo, "Boo_Slide", lines)[-1]
     obstacles, cart, star = {}, None, None
-    for n in nodes:
+    for n in nodes(dump):
         picture = n.get("picture") or ""
         x, y = n["world"]
         if picture.startswith("Boo_Stop_"):
@@ -106,16 +87,8 @@ def look(wellbo, lines):
 
 
 def main():
-    wellbo = sys.argv[1] if len(sys.argv) > 1 else "build/release/desktop/wellbo"
-    lines = [
-        "# Boo_Slide: run with --open Boo_Slide --shop-mode; reaches the target 15 before the clock ends.",
-        "# Written by tools/play/boo_slide_script.py: the shortest run of slides to each star.",
-        "wait 0.5",
-        "# the hint card",
-        "tap 384 512",
-        "# the 3-2-1-Go countdown",
-        "wait 4.3",
-    ]
+    wellbo = runner_path()
+    lines = opening("Boo_Slide", TARGET, "boo_slide_script.py", "the shortest run of slides to each star.")
     played = 0.3
     stars = 0
     while stars < TARGET + MARGIN:
@@ -135,9 +108,8 @@ def main():
         played += 0.2
         if played > CLOCK - 2:
             sys.exit("the clock ran out before the target")
-    lines += ["# the target is made: the clock runs out, the +50 flies to the coin panel and is paid",
-              f"wait {CLOCK - played + 6:.1f}"]
-    print("\n".join(lines))
+    lines += [TARGET_MADE, f"wait {CLOCK - played + 6:.1f}"]
+    finish(lines)
 
 
 if __name__ == "__main__":

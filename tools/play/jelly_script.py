@@ -13,12 +13,9 @@ coin award to be paid.
     tools/play/jelly_script.py build/release/desktop/wellbo > tests/play/ShootTheJelly_Playarea.txt
 """
 
-import json
-import math
-import os
-import subprocess
 import sys
-import tempfile
+
+from playrunner import TARGET_MADE, aimed_tap, finish, flight, nodes, opening, play_twice, runner_path, tracks, turned
 
 TARGET = 60
 MARGIN = 4
@@ -30,50 +27,23 @@ AIM = (384.0, 1500.0)
 FLIGHT = 2.0
 REACH = 400.0
 HALF_X, HALF_Y = 45.0, 40.0
-PARKED = 64564
 LAST_CHANCE = 365.0
 
 
-def turned(point, degrees):
-    a = math.radians(degrees)
-    x, y = point[0] - PIVOT[0], point[1] - PIVOT[1]
-    return (PIVOT[0] + x * math.cos(a) + y * math.sin(a), PIVOT[1] - x * math.sin(a) + y * math.cos(a))
-
-
 def look(wellbo, lines):
-    with tempfile.TemporaryDirectory() as tmp:
-        script = os.path.join(tmp, "s.txt")
-        trace = os.path.join(tmp, "t.jsonl")
-        with open(script, "w") as f:
-            f.write("\n".join(lines + ["dump", "wait 0.1", "dump", "quit"]) + "\n")
-        subprocess.run([wellbo, "--headless", "--surface", "768x1024", "--seed", "1", "--now",
-                        "2027-03-01 10:00:00", "--temp-data", "--open", "ShootTheJelly_Playarea", "--shop-mode",
-                        "--script", script, "--trace", trace],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        dumps = [json.loads(l) for l in open(trace) if '"ev":"dump"' in l][-2:]
-
-    def nodes(dump):
+    def pieces(dump):
         jellies, balls = {}, {}
-
-        def walk(node):
+        for node in nodes(dump):
             picture = node.get("picture") or ""
             if picture.startswith("jellie_"):
                 jellies[node["tag"]] = node["world"]
             elif picture == "Phase2_ball.png":
                 balls[node["tag"]] = node["world"]
-            for child in node.get("children", []):
-                walk(child)
-
-        walk(dump["nodes"][0])
         return jellies, balls
 
-    (before, _), (after, balls) = nodes(dumps[0]), nodes(dumps[1])
-    popped = sum(1 for p in after.values() if p[0] == PARKED)
-    falling = {}
-    for tag, p in before.items():
-        q = after.get(tag)
-        if q and p[0] != PARKED and q[0] != PARKED:
-            falling[tag] = (p, ((q[0] - p[0]) / 0.1, (q[1] - p[1]) / 0.1))
+    first, second = play_twice(wellbo, "ShootTheJelly_Playarea", lines)
+    (before, _), (after, balls) = pieces(first), pieces(second)
+    popped, falling = tracks(before, after)
     last_ball = balls[max(balls)] if balls else None
     return popped, falling, last_ball
 
@@ -83,11 +53,8 @@ def aim_for(jelly):
     best = None
     for step in range(-280, 281):
         phi = step * 0.25
-        start, end = turned(MUZZLE, phi), turned(AIM, phi)
-        for i in range(1, 121):
-            t = FLIGHT * i / 120
-            sx = start[0] + (end[0] - start[0]) * t / FLIGHT
-            sy = start[1] + (end[1] - start[1]) * t / FLIGHT
+        start, end = turned(MUZZLE, phi, PIVOT), turned(AIM, phi, PIVOT)
+        for t, sx, sy in flight(start, end, FLIGHT):
             jx, jy = x + vx * t, y + vy * t
             if jy <= LAST_CHANCE:
                 break
@@ -99,16 +66,9 @@ def aim_for(jelly):
 
 
 def main():
-    wellbo = sys.argv[1] if len(sys.argv) > 1 else "build/release/desktop/wellbo"
-    lines = [
-        "# ShootTheJelly_Playarea: run with --open ShootTheJelly_Playarea --shop-mode; reaches the target 60 before the clock ends.",
-        "# Written by tools/play/jelly_script.py: each tap turns the gun to the lowest jelly a ball can still meet.",
-        "wait 0.5",
-        "# the hint card",
-        "tap 384 512",
-        "# the 3-2-1-Go countdown",
-        "wait 4.3",
-    ]
+    wellbo = runner_path()
+    lines = opening("ShootTheJelly_Playarea", TARGET, "jelly_script.py",
+                    "each tap turns the gun to the lowest jelly a ball can still meet.")
     played = 0.3
     claimed = {}
     while True:
@@ -133,13 +93,10 @@ def main():
             played += 0.05
             continue
         phi = shot[1]
-        x = HAIR[0] + REACH * math.sin(math.radians(phi))
-        y = HAIR[1] + REACH * math.cos(math.radians(phi))
-        lines += [f"tap {x:.1f} {y:.1f}", "wait 0.05"]
+        lines += [aimed_tap(HAIR, REACH, phi), "wait 0.05"]
         played += 0.05 + 2 / 60
-    lines += ["# the target is made: the clock runs out, the +50 flies to the coin panel and is paid",
-              f"wait {CLOCK - played + 6:.1f}"]
-    print("\n".join(lines))
+    lines += [TARGET_MADE, f"wait {CLOCK - played + 6:.1f}"]
+    finish(lines)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,9 @@ columns for the next sweep. Then it waits for the game-over popup and the coin a
     tools/play/matching_script.py > tests/play/Matching.txt
 """
 
+from playrunner import finish, opening
+
+TARGET = 400
 TAP_GAP = 0.05          # seconds between taps (a tap itself takes two frames)
 PLAY_SECONDS = 59.5     # the clock's minute, less a little
 ROWS, COLS = 8, 7
@@ -18,15 +21,8 @@ STEP_X, STEP_Y = 98.5, 88.4
 
 
 def main():
-    lines = [
-        "# Matching: run with --open Matching --shop-mode; reaches the target 400 before the clock ends.",
-        "# Written by tools/play/matching_script.py: a sweep of taps over the heap, column by column.",
-        "wait 0.5",
-        "# the hint card",
-        "tap 384 512",
-        "# the 3-2-1-Go countdown",
-        "wait 4.2",
-    ]
+    lines = opening("Matching", TARGET, "matching_script.py", "a sweep of taps over the heap, column by column.",
+                    wait=4.2)
     cells = [(row, col) for col in range(COLS) for row in range(ROWS)]
     played = 0.0
     sweep = 0
@@ -40,7 +36,7 @@ def main():
             if played >= PLAY_SECONDS:
                 break
     lines += ["# game over, the +50 flies to the coin panel and is paid", "wait 3"]
-    print("\n".join(lines))
+    finish(lines)
 
 
 if __name__ == "__main__":

@@ -13,11 +13,9 @@ longer than the minute) and the coin award to be paid.
     tools/play/sumon_script.py build/release/desktop/wellbo > tests/play/SumOn_Playarea.txt
 """
 
-import json
-import os
-import subprocess
 import sys
-import tempfile
+
+from playrunner import TARGET_MADE, finish, nodes, opening, play, runner_path
 
 TARGET = 60
 MARGIN = 6            # a match more than the target needs
@@ -26,40 +24,17 @@ CLOCK = 60.0
 
 
 def run(wellbo, lines):
-    with tempfile.TemporaryDirectory() as tmp:
-        script = os.path.join(tmp, "s.txt")
-        trace = os.path.join(tmp, "t.jsonl")
-        with open(script, "w") as f:
-            f.write("\n".join(lines + ["dump", "quit"]) + "\n")
-        subprocess.run([wellbo, "--headless", "--surface", "768x1024", "--seed", "1", "--now",
-                        "2027-03-01 10:00:00", "--temp-data", "--open", "SumOn_Playarea", "--shop-mode",
-                        "--script", script, "--trace", trace],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        dumps = [json.loads(l) for l in open(trace) if '"ev":"dump"' in l]
-    nodes = []
-
-    def walk(node):
-        nodes.append(node)
-        for child in node.get("children", []):
-            walk(child)
-
-    walk(dumps[-1]["nodes"][0])
-    boxes = sorted((n["tag"], n["world"]) for n in nodes
+    dump = play(wellbo, "SumOn_Playarea", lines)[-1]
+    boxes = sorted((n["tag"], n["world"]) for n in nodes(dump)
                    if n["class"] == "AddBox" and n["visible"] and n["opacity"] == 255)
     return boxes
 
 
 def main():
-    wellbo = sys.argv[1] if len(sys.argv) > 1 else "build/release/desktop/wellbo"
-    lines = [
-        "# SumOn_Playarea: run with --open SumOn_Playarea --shop-mode; reaches the target 60 before the clock ends.",
-        "# Written by tools/play/sumon_script.py: the first three boxes left, tapped in turn, make every target.",
-        "wait 0.5",
-        "# the hint card",
-        "tap 384 512",
-        "# the 3-2-1-Go countdown, then the stack falls",
-        "wait 5.5",
-    ]
+    wellbo = runner_path()
+    lines = opening("SumOn_Playarea", TARGET, "sumon_script.py",
+                    "the first three boxes left, tapped in turn, make every target.",
+                    countdown="# the 3-2-1-Go countdown, then the stack falls", wait=5.5)
     played = 1.5  # seconds of the clock used by the time the first taps land
     score = 0
     match = 0
@@ -81,9 +56,8 @@ def main():
             sys.exit("the clock ran out before the target")
     # Every box cleared starts the clock's second again, so the clock needs up to a second more
     # per box to run out.
-    lines += ["# the target is made: the clock runs out, the +50 flies to the coin panel and is paid",
-              f"wait {CLOCK + score // 2 - played + 4:.1f}"]
-    print("\n".join(lines))
+    lines += [TARGET_MADE, f"wait {CLOCK + score // 2 - played + 4:.1f}"]
+    finish(lines)
 
 
 if __name__ == "__main__":
