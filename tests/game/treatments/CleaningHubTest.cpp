@@ -3,6 +3,7 @@
 
 #include "CleaningDriver.h"
 #include "GameBoot.h"
+#include "LegPlay.h"
 #include "PuzzleDriver.h"
 
 #include "treatments/InjectionView.h"
@@ -75,29 +76,12 @@ TEST(CleaningHub, LegSergeryFromSpotThreeToTheTick) {
     eng::Node* cotton = leg->getChildByTag(LegSergery::kCottonTag);
     finger.down(cotton->getPosition());
     ASSERT_TRUE(leg->physics()->drag().isDragging());
-    eng::Vec2 at = cotton->getPosition();
-    for (int k = 1; k <= LegSergery::kInjuries; ++k) {
-        const eng::Vec2 cut = leg->injury(k)->getPosition();
-        finger.slide(at, cut, 30);
-        at = cut;
-        for (int i = 0; i < 400 && leg->injury(k)->getOpacity() != 0; ++i) h.step();
-    }
+    const eng::Vec2 at = legplay::wipeCuts(h, finger, leg, cotton->getPosition());
     ASSERT_TRUE(leg->isCleaned());
     finger.up(at);
     h.advance(5.2);
-    PuzzleDriver pick(h, leg);
     for (int k = 1; k <= LegSergery::kInjuries; ++k) {
-        for (int attempt = 0; attempt < 3 && leg->physics()->bodyOf(leg->getChildByTag(k)); ++attempt) {
-            eng::Node* bandaid = leg->getChildByTag(k);
-            eng::Vec2 start;
-            ASSERT_TRUE(pick.pickPoint(bandaid, &start));
-            const eng::Vec2 from = leg->convertToNodeSpace(start);
-            const eng::Vec2 goal = leg->outline(k)->getPosition() + (from - bandaid->getPosition());
-            finger.down(from);
-            finger.slide(from, goal, 40);
-            h.step(5);
-            finger.up(goal);
-        }
+        ASSERT_NO_FATAL_FAILURE(legplay::placeBandaid(h, finger, leg, k));
         ASSERT_EQ(leg->physics()->bodyOf(leg->getChildByTag(k)), nullptr) << k;
     }
     ASSERT_TRUE(leg->isFinished());

@@ -3,6 +3,7 @@
 // start-up gives each, written to screenshots/cleaning/ in the test's working folder.
 
 #include "CleaningDriver.h"
+#include "LegPlay.h"
 #include "PuzzleDriver.h"
 
 #include "treatments/InjectionView.h"
@@ -50,16 +51,31 @@ protected:
         options.surface = GetParam().size;
         setUpMetrics(GetParam());
     }
+    // Pushes scene S over a stand-in, lets `settle` seconds pass and takes "1_start".
+    template <class S>
+    S* open(eng::Harness& harness, const char* name, double settle) {
+        pushOverStandIn(harness, S::scene());
+        S* scene = runningLayer<S>(harness);
+        if (!scene) return nullptr;
+        harness.advance(settle);
+        shoot(name, GetParam(), "1_start");
+        return scene;
+    }
+    // The last two pictures: `done` once the scene has settled, `popup` when the popup shows.
+    void shootTheEnd(eng::Harness& harness, const char* name, double settle, const char* done, double popupAfter,
+                     const char* popup) {
+        harness.advance(settle);
+        shoot(name, GetParam(), done);
+        harness.advance(popupAfter);
+        shoot(name, GetParam(), popup);
+    }
     eng::HarnessOptions options;
 };
 
 TEST_P(CleaningScreenshots, RedInjuryView) {
     eng::Harness harness(options);
-    pushOverStandIn(harness, RedInjuryView::scene());
-    auto* view = runningLayer<RedInjuryView>(harness);
+    auto* view = open<RedInjuryView>(harness, "RedInjuryView", 4.0);
     ASSERT_NE(view, nullptr);
-    harness.advance(4.0);
-    shoot("RedInjuryView", GetParam(), "1_start");
     CleaningDriver finger(harness, view);
     eng::Node* cotton = view->getChildByTag(RedInjuryView::kCottonTag);
     const eng::Vec2 at = view->scrape()->getPosition();
@@ -77,65 +93,38 @@ TEST_P(CleaningScreenshots, RedInjuryView) {
     finger.down(from);
     for (int i = 1; i <= 60 && !view->isFinished(); ++i) finger.move(from + (eng::Vec2(460, 722) - from) * (i / 60.0f));
     finger.up({460, 722});
-    harness.advance(1.0);
-    shoot("RedInjuryView", GetParam(), "4_done");
-    harness.advance(2.2);
-    shoot("RedInjuryView", GetParam(), "5_popup");
+    shootTheEnd(harness, "RedInjuryView", 1.0, "4_done", 2.2, "5_popup");
 }
 
 TEST_P(CleaningScreenshots, LegSergery) {
     eng::Harness harness(options);
-    pushOverStandIn(harness, LegSergery::scene());
-    auto* leg = runningLayer<LegSergery>(harness);
+    auto* leg = open<LegSergery>(harness, "LegSergery", 3.0);
     ASSERT_NE(leg, nullptr);
-    harness.advance(3.0);
-    shoot("LegSergery", GetParam(), "1_start");
     CleaningDriver finger(harness, leg);
     eng::Node* cotton = leg->getChildByTag(LegSergery::kCottonTag);
     eng::Vec2 at = cotton->getPosition();
     finger.down(at);
-    for (int k = 1; k <= LegSergery::kInjuries; ++k) {
-        const eng::Vec2 cut = leg->injury(k)->getPosition();
-        finger.slide(at, cut, 30);
-        at = cut;
-        for (int i = 0; i < 400 && leg->injury(k)->getOpacity() != 0; ++i) harness.step();
+    at = legplay::wipeCuts(harness, finger, leg, at, [&](int k) {
         if (k == 1) shoot("LegSergery", GetParam(), "2_one_clean");
-    }
+    });
     finger.up(at);
     harness.advance(2.0);
     shoot("LegSergery", GetParam(), "3_bandaids");
     harness.advance(3.2);
-    PuzzleDriver pick(harness, leg);
     for (int k = 1; k <= LegSergery::kInjuries; ++k) {
-        for (int attempt = 0; attempt < 3 && leg->physics()->bodyOf(leg->getChildByTag(k)); ++attempt) {
-            eng::Node* bandaid = leg->getChildByTag(k);
-            eng::Vec2 start;
-            ASSERT_TRUE(pick.pickPoint(bandaid, &start));
-            const eng::Vec2 from = leg->convertToNodeSpace(start);
-            const eng::Vec2 goal = leg->outline(k)->getPosition() + (from - bandaid->getPosition());
-            finger.down(from);
-            finger.slide(from, goal, 40);
-            harness.step(5);
-            finger.up(goal);
-        }
+        ASSERT_NO_FATAL_FAILURE(legplay::placeBandaid(harness, finger, leg, k));
         if (k == 1) {
             harness.advance(1.0);
             shoot("LegSergery", GetParam(), "4_one_on");
         }
     }
-    harness.advance(1.0);
-    shoot("LegSergery", GetParam(), "5_done");
-    harness.advance(2.2);
-    shoot("LegSergery", GetParam(), "6_popup");
+    shootTheEnd(harness, "LegSergery", 1.0, "5_done", 2.2, "6_popup");
 }
 
 TEST_P(CleaningScreenshots, InjectionView) {
     eng::Harness harness(options);
-    pushOverStandIn(harness, InjectionView::scene());
-    auto* view = runningLayer<InjectionView>(harness);
+    auto* view = open<InjectionView>(harness, "InjectionView", 1.0);
     ASSERT_NE(view, nullptr);
-    harness.advance(1.0);
-    shoot("InjectionView", GetParam(), "1_start");
     CleaningDriver finger(harness, view);
     const eng::Vec2 barrel = view->holder()->convertToWorldSpace(view->part(1)->getPosition());
     finger.down(barrel);
@@ -161,10 +150,7 @@ TEST_P(CleaningScreenshots, InjectionView) {
     finger.down(from);
     for (int i = 1; i <= 40 && !view->isFinished(); ++i) finger.move(from + (view->dot()->getPosition() - from) * (i / 40.0f));
     finger.up(view->dot()->getPosition());
-    harness.advance(1.2);
-    shoot("InjectionView", GetParam(), "6_done");
-    harness.advance(2.0);
-    shoot("InjectionView", GetParam(), "7_popup");
+    shootTheEnd(harness, "InjectionView", 1.2, "6_done", 2.0, "7_popup");
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, CleaningScreenshots, ::testing::ValuesIn(kSurfaces),
