@@ -6,6 +6,7 @@
 //   puzzle_recorder OUT_DIR     (WELLBO_ASSET_DIR must point at assets/)
 
 #include "support/BootedGame.h"
+#include "support/PiecePick.h"
 
 #include "NodeDump.h"
 
@@ -46,8 +47,6 @@ uint64_t fnv1a(const std::string& text) {
 
 // What the recorder needs to know of a physics scene to play it like a finger would.
 struct Physics {
-    static b2World* world(TreatmentScene* s) { return s->physics()->world(); }
-    static physics::PickRule pickRule(TreatmentScene* s) { return s->physics()->dragStyle().pickRule; }
     static b2Body* dragged(TreatmentScene* s) { return s->physics()->drag().draggedBody(); }
     static b2Body* bodyOf(TreatmentScene* s, const eng::Node* n) { return s->physics()->bodyOf(n); }
 };
@@ -101,34 +100,9 @@ private:
     bool keys_[22] = {};
 };
 
-// A point (window) where a touch picks `piece` up, as a child's finger would find it.
-bool pickPoint(TreatmentScene* scene, const eng::Node* piece, eng::Vec2* window) {
-    b2World* world = Physics::world(scene);
-    auto picks = [&](const eng::Vec2& p) {
-        b2Body* body = physics::pickBody(*world, p, Physics::pickRule(scene));
-        return body && physics::spriteOf(body) == piece;
-    };
-    if (picks(piece->getPosition())) {
-        *window = scene->convertToWorldSpace(piece->getPosition());
-        return true;
-    }
-    const eng::Rect box = piece->boundingBox();
-    const int steps = 12;
-    for (int i = 1; i < steps; ++i) {
-        for (int j = 1; j < steps; ++j) {
-            eng::Vec2 p(box.minX() + box.size.width * i / steps, box.minY() + box.size.height * j / steps);
-            if (picks(p)) {
-                *window = scene->convertToWorldSpace(p);
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 void dragTo(Recorder& rec, TreatmentScene* scene, eng::Node* piece, const eng::Vec2& goal) {
     eng::Vec2 start;
-    if (!pickPoint(scene, piece, &start)) {
+    if (!findPickPoint(scene, piece, &start)) {
         rec.note("no pick point");
         rec.frames(20);
         return;

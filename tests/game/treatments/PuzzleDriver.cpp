@@ -1,5 +1,7 @@
 #include "PuzzleDriver.h"
 
+#include "support/PiecePick.h"
+
 #include "kit/PhysicsWorld.h"
 #include "treatments/BrainView.h"
 #include "treatments/EarView.h"
@@ -15,30 +17,7 @@
 #include <cmath>
 
 bool PuzzleDriver::pickPoint(const eng::Node* piece, eng::Vec2* window) const {
-    b2World* world = scene_->physics()->world();
-    const physics::PickRule rule = scene_->physics()->dragStyle().pickRule;
-    auto picks = [&](const eng::Vec2& p) {
-        b2Body* body = physics::pickBody(*world, p, rule);
-        return body && physics::spriteOf(body) == piece;
-    };
-    eng::Vec2 centre = piece->getPosition();
-    if (picks(centre)) {
-        *window = toWindow(centre);
-        return true;
-    }
-    // Off the centre: somewhere on the piece that no piece above it covers.
-    eng::Rect box = piece->boundingBox();
-    const int steps = 12;
-    for (int i = 1; i < steps; ++i) {
-        for (int j = 1; j < steps; ++j) {
-            eng::Vec2 p(box.minX() + box.size.width * i / steps, box.minY() + box.size.height * j / steps);
-            if (picks(p)) {
-                *window = toWindow(p);
-                return true;
-            }
-        }
-    }
-    return false;
+    return findPickPoint(scene_, piece, window);
 }
 
 bool PuzzleDriver::dragPieceTo(eng::Node* piece, const eng::Vec2& goal, double seconds, int holdFrames) {
