@@ -14,6 +14,7 @@
 #include "frame/MiniGameBadge.h"
 #include "frame/MiniGameChooserOpener.h"
 #include "kit/ZoomPresentation.h"
+#include "ui/AddSprite.h"
 #include "ui/ButtonFeedback.h"
 #include "ui/PopupEntrance.h"
 
@@ -48,13 +49,6 @@ const eng::Vec2 kSoundAt(655.615051f, 379.299286f);
 constexpr float kTopRowY = 958.298035f;
 constexpr float kLanguageX = 80.614609f;
 constexpr float kMiniGamesX = 685;
-
-eng::Sprite* addSprite(eng::Node* parent, const char* picture, const eng::Vec2& at, int z = 0) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 // Spins in from the lower left, growing from nothing, and lands on `to` in 1 s.
 eng::Action* spinIn(const eng::Vec2& to) {
@@ -101,7 +95,7 @@ bool HelloWorld::init() {
     if (isViewScale == 1) iplus = 0;
     JavaBridge::instance().setMainScreen(true);
 
-    background_ = addSprite(this, "Wellbo_Main_Bg.png", {384, 512});
+    background_ = ui::addSprite(this, "Wellbo_Main_Bg.png", {384, 512});
     addLogo();
     addButtons();
     props_.build(this, [this] { AnimatedSpriteEffect(); });
@@ -124,13 +118,13 @@ bool HelloWorld::init() {
 }
 
 void HelloWorld::addLogo() {
-    logoBack_ = addSprite(this, "Wellbo_Title-back.png", {-400, 0});
+    logoBack_ = ui::addSprite(this, "Wellbo_Title-back.png", {-400, 0});
     logoBack_->setScale(0);
     logoBack_->setRotation(-45);
     logoBack_->runAction(spinIn(kLogoAt));
 
     OrbDecideLanguage();
-    logo_ = addSprite(this, logoPicture(LanguageID), {-400, 0}, 3);
+    logo_ = ui::addSprite(this, logoPicture(LanguageID), {-400, 0}, 3);
     logo_->setScale(0);
     logo_->setRotation(-45);
     logo_->runAction(spinIn(kLogoAt));
@@ -138,19 +132,19 @@ void HelloWorld::addLogo() {
 
 void HelloWorld::addButtons() {
     const float top = kTopRowY + static_cast<float>(iplus);
-    play_ = addSprite(this, "Wellbo_play-button.png", {788.052338f, kPlayAt.y});
+    play_ = ui::addSprite(this, "Wellbo_play-button.png", {788.052338f, kPlayAt.y});
     play_->setScale(0);
     play_->setAnchorPoint({0.5f, 0.7f});
     play_->runAction(spinIn(kPlayAt));
 
-    language_ = addSprite(this, "Wellbo_multi-lang.png", {-kLanguageX, top});
+    language_ = ui::addSprite(this, "Wellbo_multi-lang.png", {-kLanguageX, top});
     language_->runAction(slideAfterOneSecond({kLanguageX, top}));
 
-    sound_ = addSprite(this, kSoundOn, {855.615051f, kSoundAt.y});
+    sound_ = ui::addSprite(this, kSoundOn, {855.615051f, kSoundAt.y});
     sound_->runAction(slideAfterOneSecond(kSoundAt));
 
     remainingGameToPlay = eng::SettingsStore::instance().getInt(keys::RemainingGameToPlay);
-    miniGames_ = addSprite(this, "Wellbo_Main_minigames.png", {885, top});
+    miniGames_ = ui::addSprite(this, "Wellbo_Main_minigames.png", {885, top});
     miniGames_->runAction(slideAfterOneSecond({kMiniGamesX, top}));
     miniGamesCount_ = eng::Label::create(std::to_string(remainingGameToPlay), "Arial Rounded MT Bold", 30);
     miniGamesCount_->setColor(eng::colors::white);

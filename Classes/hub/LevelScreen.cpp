@@ -11,6 +11,7 @@
 #include "frame/MiniGameChooserOpener.h"
 #include "frame/Navigation.h"
 #include "kit/ZoomPresentation.h"
+#include "ui/AddSprite.h"
 #include "ui/ButtonFeedback.h"
 #include "ui/PopupEntrance.h"
 
@@ -44,13 +45,6 @@ const eng::Vec2 kLeftDrawn(416.040527f, 510.919373f);
 const eng::Vec2 kRightDrawn(387.079773f, 510.919373f);
 const eng::Vec2 kLeftOpen(0, 512);
 const eng::Vec2 kRightOpen(768, 512);
-
-eng::Sprite* addSprite(eng::Node* parent, const char* picture, const eng::Vec2& at) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(at);
-    parent->addChild(sprite);
-    return sprite;
-}
 
 bool allTreatmentsDone() {
     eng::SettingsStore& store = eng::SettingsStore::instance();
@@ -118,11 +112,11 @@ bool LevelScreen::init() {
 }
 
 void LevelScreen::addStage() {
-    background_ = addSprite(this, "Zuli_Level_Ipad_Bg.png", {384, 512});
-    addSprite(this, "Zuli_Level_characters.png", {413.014771f, 545.931641f});
-    addSprite(this, "Zuli_Level_eye.png", {475.907135f, 821.490906f});
-    addSprite(this, "Zuli_Level_Eyebrow_happy.png", {506.812988f, 719.696045f});
-    addSprite(this, "Zuli_Level_ear.png", {320.189117f, 789.504456f});
+    background_ = ui::addSprite(this, "Zuli_Level_Ipad_Bg.png", {384, 512});
+    ui::addSprite(this, "Zuli_Level_characters.png", {413.014771f, 545.931641f});
+    ui::addSprite(this, "Zuli_Level_eye.png", {475.907135f, 821.490906f});
+    ui::addSprite(this, "Zuli_Level_Eyebrow_happy.png", {506.812988f, 719.696045f});
+    ui::addSprite(this, "Zuli_Level_ear.png", {320.189117f, 789.504456f});
 }
 
 void LevelScreen::addCurtains() {

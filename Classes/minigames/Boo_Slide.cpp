@@ -1,5 +1,6 @@
 #include "minigames/Boo_Slide.h"
 
+#include "ui/AddSprite.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -27,13 +28,6 @@ FrameStyle slideStyle() {
     return style;
 }
 
-eng::Sprite* addSprite(eng::Node* parent, const char* picture, const eng::Vec2& at, int z = 0) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 const char* directionName(Direction direction) {
     switch (direction) {
         case Direction::Up: return "UP";
@@ -59,11 +53,11 @@ bool Boo_Slide::init() {
     sendScreenView();
     setTouchEnabled(true);
 
-    addSprite(this, "Boo_BG_slide_Top.png", {384, 512});
-    addSprite(this, "Boo_BG_slide_box1.png", {384, 507})->setScale(1.0f, 0.97f);
+    ui::addSprite(this, "Boo_BG_slide_Top.png", {384, 512});
+    ui::addSprite(this, "Boo_BG_slide_box1.png", {384, 507})->setScale(1.0f, 0.97f);
 
     cartTarget_ = booslide::pointOf(kCartStart);
-    cart_ = addSprite(this, "collecting chart.png", cartTarget_, 2);
+    cart_ = ui::addSprite(this, "collecting chart.png", cartTarget_, 2);
     cart_->setScale(1.3f);
     cart_->setColor({214, 217, 2});
 
@@ -72,10 +66,10 @@ bool Boo_Slide::init() {
     for (const booslide::Obstacle& obstacle : board_->obstacles()) {
         const std::string picture =
             obstacle.kind == booslide::kDrum ? "Boo_Stop_Drum.png" : "Boo_Stop_" + std::to_string(obstacle.kind) + ".png";
-        addSprite(this, picture.c_str(), booslide::pointOf(obstacle.cell), 1)->setScale(0.9f);
+        ui::addSprite(this, picture.c_str(), booslide::pointOf(obstacle.cell), 1)->setScale(0.9f);
     }
 
-    star_ = addSprite(this, "Boo_Star_1.png", kStarParking, 3);
+    star_ = ui::addSprite(this, "Boo_Star_1.png", kStarParking, 3);
     star_->setScale(0.8f);
     star_->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::ScaleTo::create(0.1f, 0.7f), eng::ScaleTo::create(0.1f, 0.8f))));

@@ -2,6 +2,7 @@
 
 #include "minigames/ShooterHits.h"
 
+#include "ui/AddSprite.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -16,13 +17,6 @@ namespace {
 
 constexpr const char* kMarker = "minigames_InterSect.png";
 constexpr float kBowTurnOffset = 65.0f;  // the bow picture points 65 degrees off its line
-
-eng::Sprite* addSprite(eng::Node* parent, const char* picture, const eng::Vec2& at, int z = 0) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 // Squashes forever: (1, 0.9) and back, 0.15 s each way.
 eng::Action* squash() {
@@ -49,19 +43,19 @@ bool Bubblel_Shooter::init() {
     sendScreenView();
     setTouchEnabled(true);
 
-    background_ = addSprite(this, "Baloon_bg.png", {384, 512});
+    background_ = ui::addSprite(this, "Baloon_bg.png", {384, 512});
 
     // The bow turns as a whole about (0.18, 0.22) of the window: (138.24, 225.28).
     bowLayer_ = eng::Layer::create();
     bowLayer_->setAnchorPoint({0.18f, 0.22f});
     addChild(bowLayer_, 5);
-    bow_ = addSprite(bowLayer_, "Baloon_bow-1.png", {128, 217});
-    addSprite(bowLayer_, "Baloong_rop.png", {122, 216});
-    loadedArrow_ = addSprite(bowLayer_, "Arroow.png", {134, 221});
+    bow_ = ui::addSprite(bowLayer_, "Baloon_bow-1.png", {128, 217});
+    ui::addSprite(bowLayer_, "Baloong_rop.png", {122, 216});
+    loadedArrow_ = ui::addSprite(bowLayer_, "Arroow.png", {134, 221});
     const eng::Size arrowSize = loadedArrow_->getContentSize();
-    tipMarker_ = addSprite(loadedArrow_, kMarker, {arrowSize.width / 2, arrowSize.height / 2});
+    tipMarker_ = ui::addSprite(loadedArrow_, kMarker, {arrowSize.width / 2, arrowSize.height / 2});
     tipMarker_->setVisible(false);
-    aimMarker_ = addSprite(bowLayer_, kMarker, {1200, 830});
+    aimMarker_ = ui::addSprite(bowLayer_, kMarker, {1200, 830});
     aimMarker_->setVisible(false);
     canShoot_ = true;
 
@@ -137,12 +131,12 @@ void Bubblel_Shooter::Shoot() {
     const eng::Vec2 end = convertToNodeSpace(aimMarker_->convertToWorldSpaceAR({0, 0}));
     const int index = static_cast<int>(arrows_.size());
 
-    eng::Sprite* marker = addSprite(this, kMarker, start);
+    eng::Sprite* marker = ui::addSprite(this, kMarker, start);
     marker->setTag(kFirstShotTag + index);
     marker->setVisible(false);
     marker->runAction(eng::MoveTo::create(kFlightSeconds, end));
 
-    eng::Sprite* arrow = addSprite(this, "Arroow.png", start, 4);
+    eng::Sprite* arrow = ui::addSprite(this, "Arroow.png", start, 4);
     arrow->setTag(kFirstShotTag + kArrowTagOffset + index);
     arrow->setRotation(bowLayer_->getRotation());
     arrow->runAction(eng::MoveTo::create(kFlightSeconds, end));

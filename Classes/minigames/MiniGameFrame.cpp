@@ -8,6 +8,8 @@
 #include "frame/GoogleAnalytics.h"
 #include "frame/OrbMultiLanguageString.h"
 
+#include "ui/AddSprite.h"
+
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
@@ -31,13 +33,6 @@ constexpr float kShopScoreX = 500.0f;
 constexpr float kShopTargetX = 300.0f;
 
 eng::AudioPlayer& audio() { return eng::AudioPlayer::instance(); }
-
-eng::Sprite* addSprite(eng::Node* parent, const char* picture, const eng::Vec2& at, int z) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 eng::Label* heading(const std::string& key, float size) {
     return eng::Label::create(OrbMultiLanguageString(key), kHeadingFont, size);
@@ -84,17 +79,17 @@ void MiniGameFrame::Create_Gameover_PauseScreen() {
 
 void MiniGameFrame::addHud() {
     const float lift = style_.hudLift;
-    addSprite(this, "Panel_penal.png", {384, 950 + lift}, kHudZ);
-    pauseIcon_ = addSprite(this, "FallDown_Pause.png", {700, 970 + lift}, kHudZ);
+    ui::addSprite(this, "Panel_penal.png", {384, 950 + lift}, kHudZ);
+    pauseIcon_ = ui::addSprite(this, "FallDown_Pause.png", {700, 970 + lift}, kHudZ);
     pauseIcon_->setScale(1.4f, 1.2f);
-    addSprite(this, "Panel_clock.png", {50, 970 + lift}, kHudZ)->setScale(1.0f, 0.9f);
+    ui::addSprite(this, "Panel_clock.png", {50, 970 + lift}, kHudZ)->setScale(1.0f, 0.9f);
     timeLabel_ = eng::LabelBMFont::create(std::to_string(timeLeftValue()), kNumberFont);
     timeLabel_->setPosition(140, 966 + lift);
     timeLabel_->setScale(0.7f);
     addChild(timeLabel_, kHudZ);
 
     const float scoreX = shopMode_ ? kShopScoreX : 384.0f;
-    addSprite(this, "Panel_score.png", {scoreX, 950 + lift}, kHudZ);
+    ui::addSprite(this, "Panel_score.png", {scoreX, 950 + lift}, kHudZ);
     eng::Label* scoreHeading = heading("Score", 40);
     scoreHeading->setPosition(scoreX, 995 + lift);
     addChild(scoreHeading, kHudZ);
@@ -107,7 +102,7 @@ void MiniGameFrame::addHud() {
 }
 
 void MiniGameFrame::addHudTarget(float lift) {
-    addSprite(this, "Panel_score.png", {kShopTargetX, 950 + lift}, kHudZ);
+    ui::addSprite(this, "Panel_score.png", {kShopTargetX, 950 + lift}, kHudZ);
     // The HUD always says "Target"; the game-over popup uses the game's own heading.
     eng::Label* targetHeading = heading("Target", 40);
     targetHeading->setPosition(kShopTargetX, 995 + lift);
@@ -127,9 +122,9 @@ void MiniGameFrame::addPauseLayer() {
     backdropMenu_ = eng::Menu::create(backdrop);
     backdropMenu_->setPosition(384, 512);
     pauseLayer_->addChild(backdropMenu_);
-    pauseBox_ = addSprite(pauseLayer_, "Pausegame_Box.png", {384, 512}, 0);
+    pauseBox_ = ui::addSprite(pauseLayer_, "Pausegame_Box.png", {384, 512}, 0);
 
-    coinPanel_ = addSprite(pauseLayer_, "coin-panel.png", style_.coinPanel, 0);
+    coinPanel_ = ui::addSprite(pauseLayer_, "coin-panel.png", style_.coinPanel, 0);
     coinPanel_->setVisible(false);
     coinLabel_ = eng::Label::create(std::to_string(ORBRewards::getCoins()), "Babycakes", 35);
     coinLabel_->setPosition(120, 40);
@@ -171,7 +166,7 @@ void MiniGameFrame::addScoreBoards() {
         float y;
     } boards[] = {{&lowerBoard_, &lowerLabel_, 485}, {&upperBoard_, &upperLabel_, 635}};
     for (const auto& row : boards) {
-        eng::Sprite* board = addSprite(pauseLayer_, "GameOver_Score.png", {384, row.y}, 0);
+        eng::Sprite* board = ui::addSprite(pauseLayer_, "GameOver_Score.png", {384, row.y}, 0);
         eng::LabelBMFont* label = eng::LabelBMFont::create("5000", kNumberFont);
         const eng::Size size = board->getContentSize();
         label->setPosition(size.width / 2, size.height / 2.5f);

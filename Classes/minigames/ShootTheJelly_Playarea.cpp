@@ -2,6 +2,7 @@
 
 #include "minigames/ShooterHits.h"
 
+#include "ui/AddSprite.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -21,13 +22,6 @@ FrameStyle jellyStyle() {
     FrameStyle style;
     style.countdownParking = {10000, 1000000};
     return style;
-}
-
-eng::Sprite* addSprite(eng::Node* parent, const char* picture, const eng::Vec2& at, int z = 0) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
 }
 
 // Up by `points` and back down, `seconds` each way, forever.
@@ -55,7 +49,7 @@ bool ShootTheJelly_Playarea::init() {
     if (!initFrame("ShootTheJelly_Playarea", jellyStyle())) return false;
     sendScreenView();
     setTouchEnabled(true);
-    addSprite(this, "shootjelly_bg.png", {384, 512});
+    ui::addSprite(this, "shootjelly_bg.png", {384, 512});
     addCharacter();
     Create_Gameover_PauseScreen();
     setKeypadEnabled(true);
@@ -67,18 +61,18 @@ void ShootTheJelly_Playarea::addCharacter() {
     character_ = eng::Layer::create();
     character_->setAnchorPoint({0.5f, 0.1f});
     addChild(character_, 5);
-    leftHand_ = addSprite(character_, "shootjelly_left_hand.png", {413, 305});
+    leftHand_ = ui::addSprite(character_, "shootjelly_left_hand.png", {413, 305});
     leftHand_->setRotation(35);
-    addSprite(character_, "shootjelly_cloth.png", kFarAway);
-    hair_ = addSprite(character_, "shootjelly_hair.png", {388.05f, 205.53f});
+    ui::addSprite(character_, "shootjelly_cloth.png", kFarAway);
+    hair_ = ui::addSprite(character_, "shootjelly_hair.png", {388.05f, 205.53f});
     hair_->setVisible(false);
-    rightHand_ = addSprite(character_, "shootjelly_right_hand.png", {450, 279});
-    gun_ = addSprite(character_, "shootjelly_gun.png", {430, 300});
-    cloth_ = addSprite(character_, "shootjelly_cloth.png", {402, 237.39f});
+    rightHand_ = ui::addSprite(character_, "shootjelly_right_hand.png", {450, 279});
+    gun_ = ui::addSprite(character_, "shootjelly_gun.png", {430, 300});
+    cloth_ = ui::addSprite(character_, "shootjelly_cloth.png", {402, 237.39f});
     const eng::Size gunSize = gun_->getContentSize();
-    muzzle_ = addSprite(gun_, kMarker, {gunSize.width / 2, gunSize.height / 1.1f});
+    muzzle_ = ui::addSprite(gun_, kMarker, {gunSize.width / 2, gunSize.height / 1.1f});
     muzzle_->setVisible(false);
-    aimMarker_ = addSprite(character_, kMarker, {384, 1500});
+    aimMarker_ = ui::addSprite(character_, kMarker, {384, 1500});
     aimMarker_->setVisible(false);
     moving_ = {{leftHand_, leftHand_->getPosition()}, {rightHand_, rightHand_->getPosition()},
                {gun_, gun_->getPosition()}, {cloth_, cloth_->getPosition()}};
@@ -172,7 +166,7 @@ void ShootTheJelly_Playarea::Shoot() {
     eng::AudioPlayer::instance().playEffect("gun shot.mp3", false);
     const eng::Vec2 start = convertToNodeSpace(worldCentre(muzzle_));
     const eng::Vec2 end = convertToNodeSpace(worldCentre(aimMarker_));
-    eng::Sprite* ball = addSprite(this, "Phase2_ball.png", start, 4);
+    eng::Sprite* ball = ui::addSprite(this, "Phase2_ball.png", start, 4);
     ball->setTag(kFirstBallTag + static_cast<int>(balls_.size()));
     eng::ParticleSystem* ice = eng::ParticleSystem::create("Ice_particle1.plist");
     ice->setPosition(start);

@@ -4,6 +4,7 @@
 #include "treatments/germs/GermBodies.h"
 #include "treatments/germs/MouthLayout.h"
 
+#include "kit/NumberedPiece.h"
 #include "kit/PhysicsWorld.h"
 #include "kit/PlayVocal.h"
 
@@ -109,10 +110,8 @@ void HairViewGerms::addGerms() {
 }
 
 b2Body* HairViewGerms::AddBox(int index, float x, float y, int tag) {
-    char picture[64], shape[64];
-    std::snprintf(picture, sizeof picture, "Zuli_Germs%d_ani_1.png", index);
-    std::snprintf(shape, sizeof shape, "Zuli_Germs%d_ani_1", index);
-    b2Body* body = germs::addGerm(*this, *physics(), picture, shape, x, y, tag, kGermZ);
+    const NumberedPiece art = NumberedPiece::of("Zuli_Germs", index, "_ani_1");
+    b2Body* body = germs::addGerm(*this, *physics(), art.picture.c_str(), art.shape.c_str(), x, y, tag, kGermZ);
     eng::Sprite* germ = static_cast<eng::Sprite*>(physics::spriteOf(body));
 
     char eyePicture[64];

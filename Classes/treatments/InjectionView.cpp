@@ -8,6 +8,7 @@
 #include "kit/PlayVocal.h"
 
 #include "frame/GameGlobals.h"
+#include "ui/AddSprite.h"
 #include "ui/ButtonFeedback.h"
 #include "ui/DesignSpace.h"
 
@@ -56,13 +57,6 @@ const PartRow kPartRows[InjectionView::kParts] = {
     {{0.5f, 1.0f}, 0, {49.56691f, 408.26001f}},    // plunger, hung from its top
 };
 
-eng::Sprite* addSprite(eng::Node* parent, const char* picture, const eng::Vec2& at, int z = 0) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 }  // namespace
 
 InjectionView* InjectionView::create() { return eng::createAutoreleased<InjectionView>(); }
@@ -95,9 +89,9 @@ bool InjectionView::init() {
 
 void InjectionView::addPatient() {
     const float up = static_cast<float>(iplus);
-    skin_ = addSprite(this, "Zuli_InjectionView_skin.png", {385.999146f, 155.68721f - up});
-    dot_ = addSprite(this, "Zuli_InjectionView_dote.png", {559.763611f, 208.560577f - up});
-    pimple_ = addSprite(this, "Zuli_InjectionView_pimple.png", {548.74292f, 209.425079f - up});
+    skin_ = ui::addSprite(this, "Zuli_InjectionView_skin.png", {385.999146f, 155.68721f - up});
+    dot_ = ui::addSprite(this, "Zuli_InjectionView_dote.png", {559.763611f, 208.560577f - up});
+    pimple_ = ui::addSprite(this, "Zuli_InjectionView_pimple.png", {548.74292f, 209.425079f - up});
     pimple_->setAnchorPoint({0.5f, 0.15f});
 }
 
@@ -113,7 +107,7 @@ void InjectionView::addSyringe() {
         const PartRow& row = kPartRows[n - 1];
         std::snprintf(picture, sizeof picture, "Zuli_InjectionView_Part_%d.png", n);
         // The parts take the layout offset off once more inside the lowered holder.
-        eng::Sprite* p = addSprite(holder_, picture, {row.at.x, row.at.y - up}, row.z);
+        eng::Sprite* p = ui::addSprite(holder_, picture, {row.at.x, row.at.y - up}, row.z);
         p->setAnchorPoint(row.anchor);
         parts_[static_cast<size_t>(n - 1)] = p;
     }

@@ -3,6 +3,7 @@
 #include "treatments/CleaningRules.h"
 #include "treatments/PuzzleSupport.h"
 
+#include "kit/NumberedPiece.h"
 #include "kit/PhysicsWorld.h"
 #include "kit/PlayVocal.h"
 #include "ui/DesignSpace.h"
@@ -92,11 +93,8 @@ void LegSergery::addPictures() {
 }
 
 b2Body* LegSergery::AddBox(int index, float x, float y, int tag) {
-    char picture[64];
-    char body[64];
-    std::snprintf(picture, sizeof picture, "Zuli_Leg_Bandaid_%d.png", index);
-    std::snprintf(body, sizeof body, "Zuli_Leg_Bandaid_%d", index);
-    return addPiece(picture, body, x, y, tag, Scale::PerAxis);
+    const NumberedPiece bandaid = NumberedPiece::of("Zuli_Leg_Bandaid_", index);
+    return addPiece(bandaid.picture.c_str(), bandaid.shape.c_str(), x, y, tag, Scale::PerAxis);
 }
 
 void LegSergery::piecePicked(b2Body* body) {

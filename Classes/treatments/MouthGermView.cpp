@@ -3,6 +3,7 @@
 #include "treatments/PuzzleSupport.h"
 #include "treatments/germs/GermBodies.h"
 
+#include "kit/NumberedPiece.h"
 #include "kit/PhysicsWorld.h"
 #include "kit/PlayVocal.h"
 
@@ -14,8 +15,6 @@
 #include "engine/input/Touch.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -95,10 +94,8 @@ void MouthGermView::addGerms() {
 }
 
 b2Body* MouthGermView::AddBox(int index, float x, float y, int tag) {
-    char picture[64], shape[64];
-    std::snprintf(picture, sizeof picture, "Zuli_Mouth_Germs%d.png", index);
-    std::snprintf(shape, sizeof shape, "Zuli_Mouth_Germs%d", index);
-    return germs::addGerm(*this, *physics(), picture, shape, x, y, tag, kGermZ);
+    const NumberedPiece art = NumberedPiece::of("Zuli_Mouth_Germs", index);
+    return germs::addGerm(*this, *physics(), art.picture.c_str(), art.shape.c_str(), x, y, tag, kGermZ);
 }
 
 eng::Sprite* MouthGermView::missingTooth(int n) const {

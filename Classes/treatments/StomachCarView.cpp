@@ -3,6 +3,7 @@
 #include "treatments/PuzzleSupport.h"
 
 #include "frame/GameGlobals.h"
+#include "kit/NumberedPiece.h"
 #include "kit/ZoomPresentation.h"
 #include "ui/DesignSpace.h"
 
@@ -10,8 +11,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -59,11 +58,8 @@ void StomachCarView::onExit() {
 }
 
 b2Body* StomachCarView::AddBox(int index, float x, float y, int tag) {
-    char picture[40];
-    char body[40];
-    std::snprintf(picture, sizeof picture, "Zuli_Move_Object_%d.png", index);
-    std::snprintf(body, sizeof body, "Zuli_Move_Object_%d", index);
-    return addCarryPiece(picture, body, x, y, tag, kToyGravityScale);
+    const NumberedPiece toy = NumberedPiece::of("Zuli_Move_Object_", index);
+    return addCarryPiece(toy.picture.c_str(), toy.shape.c_str(), x, y, tag, kToyGravityScale);
 }
 
 void StomachCarView::placeSettingsButton() {

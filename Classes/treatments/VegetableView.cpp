@@ -2,6 +2,7 @@
 
 #include "treatments/PuzzleSupport.h"
 
+#include "kit/NumberedPiece.h"
 #include "kit/PlayVocal.h"
 #include "ui/DesignSpace.h"
 
@@ -10,8 +11,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -79,11 +78,8 @@ bool VegetableView::init() {
 }
 
 b2Body* VegetableView::AddBox(int index, float x, float y, int tag) {
-    char picture[32];
-    char body[32];
-    std::snprintf(picture, sizeof picture, "Zuli_Vegetable_%d.png", index);
-    std::snprintf(body, sizeof body, "Zuli_Vegetable_%d", index);
-    return addCarryPiece(picture, body, x, y, tag, kVegetableGravityScale);
+    const NumberedPiece vegetable = NumberedPiece::of("Zuli_Vegetable_", index);
+    return addCarryPiece(vegetable.picture.c_str(), vegetable.shape.c_str(), x, y, tag, kVegetableGravityScale);
 }
 
 eng::Rect VegetableView::goalZone() const {
