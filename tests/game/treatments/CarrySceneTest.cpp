@@ -7,6 +7,7 @@
 #include "treatments/VegetableView.h"
 
 #include "PuzzleDriver.h"
+#include "TreatmentFixture.h"
 
 #include "frame/GameGlobals.h"
 #include "kit/LevelCompleted.h"
@@ -43,15 +44,10 @@ void placeBody(b2Body* body, const eng::Vec2& at, float spin = 0.0f) {
 eng::Vec2 centreOf(const eng::Rect& r) { return {r.midX(), r.midY()}; }
 
 template <class Scene>
-class CarryTest : public ::testing::Test {
+class CarryTest : public TreatmentFixture<Scene> {
 protected:
-    void SetUp() override {
-        resetGameGlobals();
-        pushOverStandIn(harness, Scene::scene());
-        scene = runningLayer<Scene>(harness);
-        ASSERT_NE(scene, nullptr);
-    }
-    eng::Vec2 onWindow(const eng::Vec2& p) const { return scene->convertToWorldSpace(p); }
+    using TreatmentFixture<Scene>::harness;
+    using TreatmentFixture<Scene>::onWindow;
     eng::Sprite* spriteOf(b2Body* body) const { return static_cast<eng::Sprite*>(physics::spriteOf(body)); }
     // The finger down on a piece, the piece held at `at` for a few frames.
     void holdPieceAt(b2Body* body, const eng::Vec2& at) {
@@ -67,8 +63,6 @@ protected:
         }
         return n;
     }
-    eng::Harness harness;
-    Scene* scene = nullptr;
 };
 
 using StomachCandyViewTest = CarryTest<StomachCandyView>;

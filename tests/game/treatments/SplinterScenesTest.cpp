@@ -5,6 +5,7 @@
 #include "treatments/LegViewFork.h"
 
 #include "PuzzleDriver.h"
+#include "TreatmentFixture.h"
 
 #include "frame/GameGlobals.h"
 #include "kit/LevelCompleted.h"
@@ -31,15 +32,11 @@ eng::Vec2 beyond(const SplinterScene* scene, size_t i) {
 }
 
 template <class Scene>
-class SplinterTest : public ::testing::Test {
+class SplinterTest : public TreatmentFixture<Scene> {
 protected:
-    void SetUp() override {
-        resetGameGlobals();
-        pushOverStandIn(harness, Scene::scene());
-        scene = runningLayer<Scene>(harness);
-        ASSERT_NE(scene, nullptr);
-    }
-    eng::Vec2 onWindow(const eng::Vec2& layerPoint) const { return scene->convertToWorldSpace(layerPoint); }
+    using TreatmentFixture<Scene>::harness;
+    using TreatmentFixture<Scene>::scene;
+    using TreatmentFixture<Scene>::onWindow;
     void grab(size_t i) {
         const eng::Vec2 at = onWindow(scene->twig(i)->getPosition());
         harness.down(at.x, at.y);
@@ -62,8 +59,6 @@ protected:
         for (size_t i = 0; i < scene->twigCount(); ++i) pullOut(i);
     }
     bool key(const char* name) { return eng::SettingsStore::instance().getBool(name); }
-    eng::Harness harness;
-    Scene* scene = nullptr;
 };
 
 using HandViewTest = SplinterTest<HandView>;
