@@ -17,9 +17,8 @@ namespace {
 
 constexpr int kBicycle = 3;
 
-struct PlayingBicycle : MiniGameRun {
-    explicit PlayingBicycle(const GameBoot& boot = {}) : MiniGameRun(kBicycle, boot) { startPlaying(); }
-    Bicycle_Playarea* game() const { return MiniGameRun::game<Bicycle_Playarea>(); }
+struct PlayingBicycle : PlayingGame<Bicycle_Playarea, kBicycle> {
+    using PlayingGame::PlayingGame;
     void up() { tapNode(game()->upButton()); }
     void down() { tapNode(game()->downButton()); }
     // An object right on the cyclist, in its lane, caught at the next check.

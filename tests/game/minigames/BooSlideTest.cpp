@@ -18,9 +18,8 @@ namespace {
 constexpr int kSliding = 1;
 using booslide::Cell;
 
-struct PlayingSlide : MiniGameRun {
-    explicit PlayingSlide(const GameBoot& boot = {}) : MiniGameRun(kSliding, boot) { startPlaying(); }
-    Boo_Slide* game() const { return MiniGameRun::game<Boo_Slide>(); }
+struct PlayingSlide : PlayingGame<Boo_Slide, kSliding> {
+    using PlayingGame::PlayingGame;
     // A swipe by (dx, dy) from the middle of the board, over a few frames, then lifted.
     void swipe(float dx, float dy) {
         harness().drag(384, 500, 384 + dx, 500 + dy, 0.1);

@@ -16,10 +16,7 @@ namespace {
 
 constexpr int kBalloons = 4;
 
-struct PlayingBalloons : MiniGameRun {
-    PlayingBalloons() : MiniGameRun(kBalloons) { startPlaying(); }
-    Bubblel_Shooter* game() const { return MiniGameRun::game<Bubblel_Shooter>(); }
-};
+using PlayingBalloons = PlayingGame<Bubblel_Shooter, kBalloons>;
 
 TEST(BubbleShooter, ABalloonRisesEverySecondFromBelowTheScreen) {
     PlayingBalloons run;

@@ -14,10 +14,7 @@ namespace {
 
 constexpr int kJellies = 6;
 
-struct PlayingJellies : MiniGameRun {
-    PlayingJellies() : MiniGameRun(kJellies) { startPlaying(); }
-    ShootTheJelly_Playarea* game() const { return MiniGameRun::game<ShootTheJelly_Playarea>(); }
-};
+using PlayingJellies = PlayingGame<ShootTheJelly_Playarea, kJellies>;
 
 TEST(JellyShooter, TouchesBelow311NeitherAimNorFireAndFrom870TheyOnlyAim) {
     struct Case {

@@ -33,6 +33,14 @@ private:
     MiniGame_LevelScreen* chooser_ = nullptr;
 };
 
+// Game T in chooser slot `Slot`, opened as above and played past the hint card and the
+// countdown: the clock runs.
+template <class T, int Slot>
+struct PlayingGame : MiniGameRun {
+    explicit PlayingGame(const GameBoot& boot = {}) : MiniGameRun(Slot, boot) { startPlaying(); }
+    T* game() const { return MiniGameRun::game<T>(); }
+};
+
 // The texts of the labels directly under `parent`, in child order.
 std::vector<std::string> labelTexts(const eng::Node* parent);
 bool has(const std::vector<std::string>& texts, const std::string& text);
