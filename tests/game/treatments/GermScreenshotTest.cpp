@@ -42,13 +42,7 @@ void photograph(const std::string& name, void (*half)(eng::Harness&, P*), void (
         eng::HarnessOptions options;
         options.surface = surface.size;
         eng::Harness harness(options);
-        resetGameGlobals();
-        if (surface.phone) {
-            // What start-up sets on a tall phone: the squeeze and the lowered bottom items.
-            IsIphone = 1;
-            ScaleingRatio = 0.8f;
-            iplus = 131;
-        }
+        resetGlobalsFor(surface.phone);
         const std::string prefix = name + "_" + surface.name;
         pushOverStandIn(harness, P::scene());
         P* scene = runningLayer<P>(harness);

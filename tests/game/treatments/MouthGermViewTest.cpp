@@ -100,12 +100,7 @@ TEST(MouthGermViewSurfaces, KickedGermsNeverLeaveTheMouth) {
             options.surface = surface.size;
             options.seed = seed;
             eng::Harness harness(options);
-            resetGameGlobals();
-            if (surface.phone) {
-                IsIphone = 1;
-                ScaleingRatio = 0.8f;
-                iplus = 131;
-            }
+            resetGlobalsFor(surface.phone);
             pushOverStandIn(harness, MouthGermView::scene());
             MouthGermView* view = runningLayer<MouthGermView>(harness);
             ASSERT_NE(view, nullptr);

@@ -3,6 +3,7 @@
 #include "support/PiecePick.h"
 
 #include "kit/PhysicsWorld.h"
+#include "frame/GameGlobals.h"
 #include "treatments/BrainView.h"
 #include "treatments/EarView.h"
 #include "treatments/ProkitView.h"
@@ -37,6 +38,15 @@ bool PuzzleDriver::dragPieceTo(eng::Node* piece, const eng::Vec2& goal, double s
     harness_.step(holdFrames);
     harness_.up(end.x, end.y);
     return true;
+}
+
+void resetGlobalsFor(bool tallPhone) {
+    resetGameGlobals();
+    if (tallPhone) {
+        IsIphone = 1;
+        ScaleingRatio = 0.8f;
+        iplus = 131;
+    }
 }
 
 eng::Scene* makeStandInBelow() {

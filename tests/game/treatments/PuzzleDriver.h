@@ -31,6 +31,9 @@ private:
     TreatmentScene* scene_;
 };
 
+// Resets the game's globals to a tablet's; with `tallPhone`, to what start-up sets on a tall
+// phone instead: the layer squeezed to 0.8 and the bottom items lowered by 131 points.
+void resetGlobalsFor(bool tallPhone);
 // A plain scene to stand under a pushed treatment, as the hub does.
 eng::Scene* makeStandInBelow();
 // Runs the stand-in, pushes `treatment` over it and steps one frame.

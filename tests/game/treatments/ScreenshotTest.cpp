@@ -30,13 +30,7 @@ void photograph(const std::string& name, int pieces, double delay, bool phone) {
     eng::HarnessOptions options;
     options.surface = phone ? eng::Size(1080, 1920) : eng::Size(768, 1024);
     eng::Harness harness(options);
-    resetGameGlobals();
-    if (phone) {
-        // What start-up sets on a tall phone: the squeeze and the lowered bottom items.
-        IsIphone = 1;
-        ScaleingRatio = 0.8f;
-        iplus = 131;
-    }
+    resetGlobalsFor(phone);
     const std::string prefix = name + (phone ? "_phone" : "");
     pushOverStandIn(harness, P::scene());
     P* puzzle = runningLayer<P>(harness);
