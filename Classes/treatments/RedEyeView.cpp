@@ -38,10 +38,6 @@ std::vector<std::string> blinkFrames() {
 
 }  // namespace
 
-RedEyeView::~RedEyeView() {
-    if (blinkAnimation_) blinkAnimation_->release();
-}
-
 RedEyeView* RedEyeView::create() { return eng::createAutoreleased<RedEyeView>(); }
 
 eng::Scene* RedEyeView::scene() { return eng::sceneWith<RedEyeView>(); }
@@ -55,7 +51,6 @@ bool RedEyeView::init() {
     bottle_ = puzzles::addPicture(this, "Zuli_Red_eye_drops1.png", {189.433517f, 313.381165f}, kEyeZ);
     blink_ = puzzles::addPicture(this, "eye_ani_1.png", {409.0f, 781.0f}, kEyeZ);
     blinkAnimation_ = eng::Animation::createWithNames(blinkFrames(), kBlinkFrame);
-    blinkAnimation_->retain();
     addSettingsButton();
     settingsButton()->setEnabled(true);
     playVoiceLine(static_cast<int>(arc4random() % 3 + 36));

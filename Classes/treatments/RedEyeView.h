@@ -5,6 +5,8 @@
 
 #include "kit/TreatmentScene.h"
 
+#include "engine/core/Ref.h"
+
 namespace eng {
 class Animation;
 }
@@ -12,7 +14,6 @@ class Animation;
 class RedEyeView : public TreatmentScene {
 public:
     static constexpr TreatmentKind kKind = TreatmentKind::RedEyeView;
-    ~RedEyeView() override;
     static RedEyeView* create();
     static eng::Scene* scene();
     bool init() override;
@@ -46,7 +47,7 @@ private:
     eng::Sprite* redTint_ = nullptr;
     eng::Sprite* redLines_ = nullptr;
     eng::Sprite* blink_ = nullptr;
-    eng::Animation* blinkAnimation_ = nullptr;  // retained
+    eng::RefPtr<eng::Animation> blinkAnimation_;
     int dropsGiven_ = 0;
     bool blinking_ = false;
 };

@@ -43,11 +43,6 @@ RedInjuryView* RedInjuryView::create() { return eng::createAutoreleased<RedInjur
 
 eng::Scene* RedInjuryView::scene() { return eng::sceneWith<RedInjuryView>(); }
 
-RedInjuryView::~RedInjuryView() {
-    if (woundAnimation_) woundAnimation_->release();
-    if (fixedBandaidAnimation_) fixedBandaidAnimation_->release();
-}
-
 bool RedInjuryView::init() {
     if (!initCleaning(kKind)) return false;
     sendScreenView();
@@ -78,7 +73,6 @@ void RedInjuryView::addPictures() {
     addChild(scrape_, 0);
     woundAnimation_ = eng::Animation::createWithNames(
         {"Pimple_Anim_1.png", "Pimple_Anim_2.png", "Pimple_Anim_3.png", "Pimple_Anim_4.png", "Pimple_Anim_5.png"}, 0.1f);
-    woundAnimation_->retain();
 
     fixedBandaid_ = eng::Sprite::create(kBandaidPicture);
     fixedBandaid_->setPosition(420.038849f, 712.563965f);
@@ -86,7 +80,6 @@ void RedInjuryView::addPictures() {
     addChild(fixedBandaid_, 0);
     fixedBandaidAnimation_ =
         eng::Animation::createWithNames({"Zuli_RedInjury_Bandaids1.png", "Zuli_RedInjury_Bandaids2.png"}, 0.3f);
-    fixedBandaidAnimation_->retain();
 }
 
 b2Body* RedInjuryView::AddBox(int, float x, float y, int tag) {

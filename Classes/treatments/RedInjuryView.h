@@ -5,6 +5,8 @@
 #include "treatments/CleaningScene.h"
 #include "treatments/LoopingSound.h"
 
+#include "engine/core/Ref.h"
+
 namespace eng {
 class Animation;
 class Sprite;
@@ -40,7 +42,6 @@ public:
 
 protected:
     RedInjuryView() = default;
-    ~RedInjuryView() override;
     template <class T, class... Args>
     friend T* eng::createAutoreleased(Args&&... args);
 
@@ -55,8 +56,8 @@ private:
     eng::Sprite* wound_ = nullptr;
     eng::Sprite* scrape_ = nullptr;
     eng::Sprite* fixedBandaid_ = nullptr;
-    eng::Animation* woundAnimation_ = nullptr;         // retained
-    eng::Animation* fixedBandaidAnimation_ = nullptr;  // retained
+    eng::RefPtr<eng::Animation> woundAnimation_;
+    eng::RefPtr<eng::Animation> fixedBandaidAnimation_;
     LoopingSound cottonSound_{"redinjury_cotton left.mp3"};
     bool cleaned_ = false;
 };

@@ -36,10 +36,6 @@ constexpr float kSweetGravityScale = 10.0f;
 
 }  // namespace
 
-StomachCandyView::~StomachCandyView() {
-    if (finishAnimation_) finishAnimation_->release();
-}
-
 StomachCandyView* StomachCandyView::create() { return eng::createAutoreleased<StomachCandyView>(); }
 
 eng::Scene* StomachCandyView::scene() { return eng::sceneWith<StomachCandyView>(); }
@@ -62,7 +58,6 @@ bool StomachCandyView::init() {
     finishAnimation_ = eng::Animation::createWithNames(
         {"Zuli_stomach_Track_2.png", "Zuli_stomach_Track_3.png", "Zuli_stomach_Track_2.png", "Zuli_stomach_Track_1.png"},
         0.3f);
-    finishAnimation_->retain();
     for (int i = 0; i < kSweets; ++i) {
         const eng::Vec2 start = DesignSpace::point({kSweetXs[i], kSweetY});
         AddBox(i + 1, start.x, start.y, i + 1);

@@ -4,6 +4,8 @@
 
 #include "treatments/CarryScene.h"
 
+#include "engine/core/Ref.h"
+
 namespace eng {
 class Animation;
 }
@@ -11,7 +13,6 @@ class Animation;
 class StomachCandyView : public CarryScene {
 public:
     static constexpr TreatmentKind kKind = TreatmentKind::StomachCandyView;
-    ~StomachCandyView() override;
     static StomachCandyView* create();
     static eng::Scene* scene();
     bool init() override;
@@ -33,5 +34,5 @@ private:
     void onAllOut() override;
 
     eng::Sprite* track_ = nullptr;
-    eng::Animation* finishAnimation_ = nullptr;  // retained
+    eng::RefPtr<eng::Animation> finishAnimation_;
 };

@@ -39,10 +39,6 @@ const eng::Vec2 kSwallowed(397.021515f, 279.449554f);
 
 }  // namespace
 
-VegetableView::~VegetableView() {
-    if (chew_) chew_->release();
-}
-
 VegetableView* VegetableView::create() { return eng::createAutoreleased<VegetableView>(); }
 
 eng::Scene* VegetableView::scene() { return eng::sceneWith<VegetableView>(); }
@@ -55,7 +51,6 @@ bool VegetableView::init() {
     mouth_ = puzzles::addPicture(this, "Zuli_Vegetable_mouth_3.png", kMouth, 0);
     chew_ = eng::Animation::createWithNames(
         {"Zuli_Vegetable_mouth_3.png", "Zuli_Vegetable_mouth_2.png", "Zuli_Vegetable_mouth_1.png"}, 0.2f);
-    chew_->retain();
     physics()->createWorld();
     physics()->addWalls(kWalls);
     const eng::Vec2 nose = DesignSpace::point({389.024902f, 582.888977f});

@@ -5,6 +5,8 @@
 
 #include "treatments/CarryScene.h"
 
+#include "engine/core/Ref.h"
+
 namespace eng {
 class Animation;
 }
@@ -12,7 +14,6 @@ class Animation;
 class VegetableView : public CarryScene {
 public:
     static constexpr TreatmentKind kKind = TreatmentKind::VegetableView;
-    ~VegetableView() override;
     static VegetableView* create();
     static eng::Scene* scene();
     bool init() override;
@@ -38,5 +39,5 @@ private:
     void onAllOut() override;
 
     eng::Sprite* mouth_ = nullptr;
-    eng::Animation* chew_ = nullptr;  // retained
+    eng::RefPtr<eng::Animation> chew_;
 };
