@@ -40,4 +40,11 @@ struct Row {
 
 constexpr bool kGround = true;
 
+// The side walls most rooms stand between: 10 points either side of the room's left or right
+// edge, as tall as the room, on the visible size or on the window.
+constexpr Row kVisibleLeft{points(10), ofVisibleHeight(1), points(0), ofVisibleHeight(0.5f)};
+constexpr Row kVisibleRight{points(10), ofVisibleHeight(1), ofVisibleWidth(1), ofVisibleHeight(0.5f)};
+constexpr Row kWindowLeft{points(10), ofHeight(1), points(0), ofHeight(0.5f)};
+constexpr Row kWindowRight{points(10), ofHeight(1), ofWidth(1), ofHeight(0.5f)};
+
 }  // namespace walls

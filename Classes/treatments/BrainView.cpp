@@ -18,8 +18,8 @@ const PuzzleRules kRules = {BrainView::kPieces, 1, PuzzleMatch::CornerSquares, f
 const PieceArt kDisc = {"Zuli_Brain_Rotate_Circle_Color_%d.png", "Zuli_Brain_Rotate_Circle_Color_%d",
                         "BrainShape.plist"};
 const Row kWalls[] = {
-    {points(10), ofHeight(1), points(0), ofHeight(0.5f)},         // left
-    {points(10), ofHeight(1), ofWidth(1), ofHeight(0.5f)},        // right
+    kWindowLeft,
+    kWindowRight,
     {ofWidth(2), designY(20), points(0), designY(100), kGround},  // floor
     {ofWidth(2), designY(20), points(0), designY(100)},           // the same floor again
     {ofWidth(1), designY(10), ofWidth(1), ofHeight(1)},           // ceiling

@@ -25,8 +25,8 @@ using namespace walls;
 const PuzzleRules kRules = {EarView::kPieces, EarView::kFirstTag, PuzzleMatch::PieceSquare, true};
 // The room's sides and ceiling, on the visible size.
 const Row kRoom[] = {
-    {points(10), ofVisibleHeight(1), points(0), ofVisibleHeight(0.5f)},          // left
-    {points(10), ofVisibleHeight(1), ofVisibleWidth(1), ofVisibleHeight(0.5f)},  // right
+    kVisibleLeft,
+    kVisibleRight,
     {ofVisibleWidth(1), points(10), ofVisibleWidth(0.5f), ofVisibleHeight(1)},   // ceiling
 };
 // The two floors, lowered with the ear.

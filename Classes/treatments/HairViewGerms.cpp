@@ -32,8 +32,8 @@ constexpr double kRandMax = 4294967295.0;
 
 // The side walls stand on the visible size.
 const Row kWalls[] = {
-    {points(10), ofVisibleHeight(1), points(0), ofVisibleHeight(0.5f)},         // left
-    {points(10), ofVisibleHeight(1), ofVisibleWidth(1), ofVisibleHeight(0.5f)},  // right
+    kVisibleLeft,
+    kVisibleRight,
     {ofWidth(2), points(80), points(0), points(30), kGround},                    // floor
     {ofVisibleWidth(1), points(10), ofVisibleWidth(1), points(700)},             // bar
 };

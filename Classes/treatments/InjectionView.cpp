@@ -30,8 +30,8 @@ using namespace walls;
 constexpr float kFloorHalfHeight = 20.0f;
 constexpr float kFloorY = 100.0f;  // less the layout offset
 const Row kSideWalls[] = {
-    {points(10), ofHeight(1), points(0), ofHeight(0.5f)},   // left
-    {points(10), ofHeight(1), ofWidth(1), ofHeight(0.5f)},  // right
+    kWindowLeft,
+    kWindowRight,
 };
 const Row kCeiling[] = {{ofWidth(1), points(10), ofWidth(1), ofHeight(1)}};
 

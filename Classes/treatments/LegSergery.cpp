@@ -22,8 +22,8 @@ namespace {
 using namespace walls;
 
 const Row kWalls[] = {
-    {points(10), ofVisibleHeight(1), points(0), ofVisibleHeight(0.5f)},          // left
-    {points(10), ofVisibleHeight(1), ofVisibleWidth(1), ofVisibleHeight(0.5f)},  // right
+    kVisibleLeft,
+    kVisibleRight,
     {ofVisibleWidth(1), points(10), ofVisibleWidth(1), ofVisibleHeight(1)},      // ceiling
     {ofWidth(2), points(20), points(0), points(100), kGround},                   // floor
 };

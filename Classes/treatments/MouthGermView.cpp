@@ -24,8 +24,8 @@ using germs::MouthLayout;
 constexpr const char* kShapeFile = "LegBandaidViewSergery.plist";
 
 const Row kWalls[] = {
-    {points(10), ofHeight(1), points(0), ofHeight(0.5f)},              // left
-    {points(10), ofHeight(1), ofWidth(1), ofHeight(0.5f)},             // right
+    kWindowLeft,
+    kWindowRight,
     {ofWidth(2), points(80), points(0), points(30), kGround},          // floor
     {ofWidth(1), points(10), ofWidth(1), points(700)},                 // bar across the mouth
     // No pull upwards and kicks of up to 20 m/s: without a ceiling a germ kicked up would be

@@ -16,8 +16,8 @@ namespace {
 using namespace walls;
 
 const Row kWalls[] = {
-    {points(10), ofVisibleHeight(1), points(0), ofVisibleHeight(0.5f)},           // left
-    {points(10), ofVisibleHeight(1), ofVisibleWidth(1), ofVisibleHeight(0.5f)},   // right
+    kVisibleLeft,
+    kVisibleRight,
     {ofVisibleWidth(1), points(10), ofVisibleWidth(0.5f), ofVisibleHeight(1)},    // ceiling
     {ofWidth(2), designY(100), points(0), points(0), kGround},                    // floor
     {ofWidth(2), designY(80), points(0), designY(30)},                            // second floor

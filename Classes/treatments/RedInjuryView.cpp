@@ -22,8 +22,8 @@ namespace {
 using namespace walls;
 
 const Row kWalls[] = {
-    {points(10), ofHeight(1), points(0), ofHeight(0.5f)},   // left
-    {points(10), ofHeight(1), ofWidth(1), ofHeight(0.5f)},  // right
+    kWindowLeft,
+    kWindowRight,
     {ofWidth(2), points(80), points(0), points(30), kGround},  // floor
     {ofWidth(1), points(10), ofWidth(1), ofHeight(1)},      // ceiling
     {ofWidth(2), points(20), points(0), points(100)},       // shelf the cotton lands on

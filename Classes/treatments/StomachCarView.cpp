@@ -17,8 +17,8 @@ namespace {
 using namespace walls;
 
 const Row kWalls[] = {
-    {points(10), ofVisibleHeight(1), points(0), ofVisibleHeight(0.5f)},           // left
-    {points(10), ofVisibleHeight(1), ofVisibleWidth(1), ofVisibleHeight(0.5f)},   // right
+    kVisibleLeft,
+    kVisibleRight,
     // The floor 100 points below the bottom edge, its top where a zero-height box would lie:
     // a box needs some height to stop anything.
     {ofWidth(2), points(1), points(0), points(-101), kGround},
