@@ -46,5 +46,8 @@ constexpr Row kVisibleLeft{points(10), ofVisibleHeight(1), points(0), ofVisibleH
 constexpr Row kVisibleRight{points(10), ofVisibleHeight(1), ofVisibleWidth(1), ofVisibleHeight(0.5f)};
 constexpr Row kWindowLeft{points(10), ofHeight(1), points(0), ofHeight(0.5f)};
 constexpr Row kWindowRight{points(10), ofHeight(1), ofWidth(1), ofHeight(0.5f)};
+// The ground 100 points below the bottom edge, its top where a zero-height box would lie (a box
+// needs some height to stop anything): what falls off the bottom lands out of sight.
+constexpr Row kGroundBelowScreen{ofWidth(2), points(1), points(0), points(-101), kGround};
 
 }  // namespace walls

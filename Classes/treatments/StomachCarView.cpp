@@ -19,9 +19,7 @@ using namespace walls;
 const Row kWalls[] = {
     kVisibleLeft,
     kVisibleRight,
-    // The floor 100 points below the bottom edge, its top where a zero-height box would lie:
-    // a box needs some height to stop anything.
-    {ofWidth(2), points(1), points(0), points(-101), kGround},
+    kGroundBelowScreen,
     {ofVisibleWidth(1), points(10), ofVisibleWidth(1), ofVisibleHeight(1)},       // ceiling
 };
 const eng::Vec2 kMaze(384.024902f, 512.888977f);

@@ -19,8 +19,7 @@ using namespace walls;
 const Row kWalls[] = {
     kVisibleLeft,
     kVisibleRight,
-    // 100 points below the bottom edge; a box needs some height to stop anything.
-    {ofWidth(2), points(1), points(0), points(-101), kGround},
+    kGroundBelowScreen,
 };
 constexpr int kSmileZ = 3;
 const eng::Vec2 kSmile2(310.139313f, 233.414948f);
