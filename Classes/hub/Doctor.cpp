@@ -22,16 +22,6 @@ constexpr const char* kChecker = "Level_checker.mp3";
 constexpr const char* kFront = "Zuli_doctor_eye_close_1.png";
 constexpr const char* kBack = "Zuli_doctor_back1.png";
 
-eng::Animation* keep(eng::Animation* animation) {
-    if (animation) animation->retain();
-    return animation;
-}
-
-void drop(eng::Animation*& animation) {
-    if (animation) animation->release();
-    animation = nullptr;
-}
-
 }  // namespace
 
 Doctor* Doctor::create(DoctorHost& host) {
@@ -44,11 +34,9 @@ Doctor* Doctor::create(DoctorHost& host) {
     return nullptr;
 }
 
-Doctor::~Doctor() {
-    drop(lightFrames_);
-    drop(blinkFrames_);
-    drop(walkFrames_);
-}
+Doctor::Doctor(DoctorHost& host) : host_(host) {}
+
+Doctor::~Doctor() = default;
 
 bool Doctor::toolsOwned() { return eng::SettingsStore::instance().getBool(keys::ToolInApp1); }
 
@@ -80,9 +68,9 @@ bool Doctor::init() {
 }
 
 void Doctor::buildAnimations() {
-    lightFrames_ = keep(eng::Animation::createWithNames({"Zuli_Light_2.png", "Zuli_Light_1.png"}, 0.5f));
-    blinkFrames_ = keep(eng::Animation::createWithNames({kFront, "Zuli_doctor_eye_close_2.png"}, 0.2f));
-    walkFrames_ = keep(eng::Animation::createWithNames({kBack, "Zuli_doctor_back2.png"}, 0.2f));
+    lightFrames_ = eng::Animation::createWithNames({"Zuli_Light_2.png", "Zuli_Light_1.png"}, 0.5f);
+    blinkFrames_ = eng::Animation::createWithNames({kFront, "Zuli_doctor_eye_close_2.png"}, 0.2f);
+    walkFrames_ = eng::Animation::createWithNames({kBack, "Zuli_doctor_back2.png"}, 0.2f);
 }
 
 void Doctor::StartDoctorAction() {

@@ -15,6 +15,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class Animation;
@@ -54,7 +55,8 @@ public:
     static constexpr int kShopZ = 10000000;
 
 protected:
-    explicit Doctor(DoctorHost& host) : host_(host) {}
+    // Both out of line: the frames hold Animations, a type complete only in the .cpp.
+    explicit Doctor(DoctorHost& host);
     ~Doctor() override;
 
 private:
@@ -66,7 +68,7 @@ private:
     eng::Sprite* doctor_ = nullptr;
     eng::Sprite* light_ = nullptr;
     eng::Sprite* lock_ = nullptr;
-    eng::Animation* lightFrames_ = nullptr;  // retained
-    eng::Animation* blinkFrames_ = nullptr;  // retained
-    eng::Animation* walkFrames_ = nullptr;   // retained
+    eng::RefPtr<eng::Animation> lightFrames_;
+    eng::RefPtr<eng::Animation> blinkFrames_;
+    eng::RefPtr<eng::Animation> walkFrames_;
 };
