@@ -36,6 +36,11 @@ public:
         const int area = TreatmentSpots::areaOf(number);
         for (int walk = 0; walk < (area == 0 ? TreatmentSpots::kAreas : area); ++walk) walkDoctor();
         EXPECT_EQ(SelectedLevel, area);
+        return openSpotHere<Scene>(number, className);
+    }
+    // Spot `number` of the area the hub shows tapped and its screen opened: its layer as Scene.
+    template <class Scene>
+    Scene* openSpotHere(int number, const char* className) {
         EXPECT_TRUE(tapSpot(number));
         harness().advance(2.2);
         EXPECT_EQ(harness().sceneNames(), (std::vector<std::string>{"LevelScreen", className}));

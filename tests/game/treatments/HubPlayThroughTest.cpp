@@ -73,15 +73,6 @@ void closeThePopupAndCheckTheHub(GameBoot& game, int number) {
     EXPECT_TRUE(found);
 }
 
-template <class P>
-P* openSpot(GameBoot& game, int number, const char* className) {
-    eng::Harness& h = game.harness();
-    EXPECT_TRUE(game.tapSpot(number));
-    h.advance(2.2);
-    EXPECT_EQ(h.sceneNames(), (std::vector<std::string>{"LevelScreen", className}));
-    return runningLayer<P>(h);
-}
-
 // Title, hub, `walks` walks of the doctor to `area`, spot `number` opened, its puzzle solved
 // after `settle` seconds, the popup closed and the spot ticked.
 template <class P>
@@ -90,7 +81,7 @@ void playSpotToTheTick(GameBoot& game, int walks, int area, int number, const ch
     game.playToHub();
     for (int walk = 0; walk < walks; ++walk) game.walkDoctor();
     ASSERT_EQ(SelectedLevel, area);
-    P* puzzle = openSpot<P>(game, number, className);
+    P* puzzle = game.openSpotHere<P>(number, className);
     ASSERT_NE(puzzle, nullptr);
     game.harness().advance(settle);
     solveAndWaitForThePopup(game.harness(), puzzle, P::kPieces, key);
@@ -124,7 +115,7 @@ TEST(HubPlayThrough, TheBagOpensOnceAllTwentyAreDoneAndItsToolsGoBack) {
     game.walkDoctor();
     LevelScreen* hub = game.hub();
     EXPECT_FALSE(hub->bagButton()->isVisible());
-    BrainView* brain = openSpot<BrainView>(game, 4, "BrainView");
+    BrainView* brain = game.openSpotHere<BrainView>(4, "BrainView");
     ASSERT_NE(brain, nullptr);
     game.harness().advance(3.2);
     solveAndWaitForThePopup(game.harness(), brain, BrainView::kPieces, "isViewDone4");
@@ -146,7 +137,7 @@ TEST(HubPlayThrough, LeavingAPuzzleWithTheBackKeyWritesNothingAndBuildsANewHub) 
     game.playToHub();
     game.walkDoctor();
     LevelScreen* oldHub = game.hub();
-    BrainView* brain = openSpot<BrainView>(game, 4, "BrainView");
+    BrainView* brain = game.openSpotHere<BrainView>(4, "BrainView");
     ASSERT_NE(brain, nullptr);
     game.harness().advance(3.2);
     PuzzleDriver driver(game.harness(), brain);
