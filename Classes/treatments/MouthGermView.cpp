@@ -13,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 
