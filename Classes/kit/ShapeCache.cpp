@@ -1,5 +1,6 @@
 #include "kit/ShapeCache.h"
 
+#include "kit/MassCheck.h"
 #include "kit/PolygonCheck.h"
 
 #include "engine/platform/Platform.h"
@@ -21,6 +22,14 @@ eng::Vec2 parsePoint(const std::string& text) {
 
 float readFloat(const eng::PlistValue& v) { return static_cast<float>(v.asDouble(0.0)); }
 
+// Friction, density and restitution are never negative or not a number: such a value is
+// logged and read as 0.
+float usable(float value, const char* what) {
+    if (value >= 0.0f && std::isfinite(value)) return value;
+    eng::log("Shape file: %s %f is unusable, taking 0", what, value);
+    return 0.0f;
+}
+
 // The values every fixture of one fixture dictionary shares.
 struct Common {
     b2FixtureDef def;
@@ -32,9 +41,9 @@ Common readCommon(const eng::PlistValue& f) {
     c.def.filter.categoryBits = static_cast<uint16>(f["filter_categoryBits"].asInt(1));
     c.def.filter.maskBits = static_cast<uint16>(f["filter_maskBits"].asInt(0xFFFF));
     c.def.filter.groupIndex = static_cast<int16>(f["filter_groupIndex"].asInt(0));
-    c.def.friction = readFloat(f["friction"]);
-    c.def.density = readFloat(f["density"]);
-    c.def.restitution = readFloat(f["restitution"]);
+    c.def.friction = usable(readFloat(f["friction"]), "friction");
+    c.def.density = usable(readFloat(f["density"]), "density");
+    c.def.restitution = usable(readFloat(f["restitution"]), "restitution");
     c.def.isSensor = f["isSensor"].asInt(0) != 0;
     c.callbackValue = static_cast<int>(f["userdataCbValue"].asInt(0));
     return c;
@@ -118,6 +127,10 @@ ShapeCache::Body ShapeCache::readBody(const std::string& name, const eng::PlistV
                 continue;
             }
             eng::Vec2 centre = parsePoint(circle["position"].asString());
+            if (!std::isfinite(centre.x / ptmRatio) || !std::isfinite(centre.y / ptmRatio)) {
+                eng::log("Shape '%s': circle at an unusable position rejected", name.c_str());
+                continue;
+            }
             auto shape = std::make_unique<b2CircleShape>();
             shape->m_radius = radius;
             shape->m_p.Set(centre.x / ptmRatio, centre.y / ptmRatio);
@@ -138,7 +151,15 @@ void ShapeCache::addFixturesToBody(b2Body* body, const std::string& name) const 
         eng::log("Shape '%s' is not in the shape cache: the body gets no fixtures", name.c_str());
         return;
     }
-    for (const Fixture& fixture : it->second.fixtures) body->CreateFixture(&fixture.def);
+    size_t index = 0;
+    for (const Fixture& fixture : it->second.fixtures) {
+        if (physics::massStaysUsable(*body, fixture.def)) {
+            body->CreateFixture(&fixture.def);
+        } else {
+            eng::log("Shape '%s': fixture %zu left out: the body's mass would be unusable", name.c_str(), index);
+        }
+        ++index;
+    }
 }
 
 eng::Vec2 ShapeCache::anchorPointForShape(const std::string& name) const {

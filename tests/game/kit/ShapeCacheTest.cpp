@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,50 @@ TEST_F(ShapeCacheTest, BadPolygonsAreRejectedWithALogLineAndTheRestLoads) {
         EXPECT_TRUE(logged(harness, "Shape 'bad': polygon 0 rejected"));
         EXPECT_EQ(fixturesOnNewBody("bad"), 1u);  // the square is still there
     }
+}
+
+struct BadFixture {
+    const char* what;
+    std::string fixtures;
+    const char* logLine;
+    size_t fixturesLeft;
+};
+
+// Each of these stopped the process inside Box2D (an assertion on the body's inertia) or put a
+// value into the world that is not a number.
+TEST_F(ShapeCacheTest, FixturesThatWouldBreakTheBodysMassAreLeftOutWithALogLine) {
+    const std::string square = fixtureXml("POLYGON", polygonsXml({kSquare}));
+    const BadFixture cases[] = {
+        {"a circle beyond the float range", fixtureXml("CIRCLE", circleXml("25.6", "{1e39,0}")) + square,
+         "Shape 'bad': circle at an unusable position rejected", 1},
+        {"a small circle far from its body", fixtureXml("CIRCLE", circleXml("1", "{100000,0}")),
+         "Shape 'bad': fixture 0 left out", 0},
+        {"a small square far from its body", fixtureXml("POLYGON", polygonsXml({{"{99990,0}", "{100000,0}", "{100000,10}", "{99990,10}"}})),
+         "Shape 'bad': fixture 0 left out", 0},
+    };
+    for (const BadFixture& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        harness.logLines().clear();
+        ASSERT_TRUE(load(fileXml("1", "bad", bad.fixtures)));
+        EXPECT_EQ(fixturesOnNewBody("bad"), bad.fixturesLeft);
+        EXPECT_TRUE(logged(harness, bad.logLine));
+        for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f, 8, 3);
+        EXPECT_TRUE(std::isfinite(lastBody->GetPosition().x) && std::isfinite(lastBody->GetAngle()));
+    }
+}
+
+TEST_F(ShapeCacheTest, NegativeOrUnreadableDensityFrictionAndRestitutionAreTakenAsZero) {
+    const std::string fixture =
+        "<dict><key>density</key><real>-2</real><key>friction</key><string>nan</string>"
+        "<key>restitution</key><real>-1</real><key>fixture_type</key><string>CIRCLE</string>" +
+        circleXml("16", "{0,0}") + "</dict>";
+    ASSERT_TRUE(load(fileXml("1", "odd", fixture)));
+    ASSERT_EQ(fixturesOnNewBody("odd"), 1u);
+    const b2Fixture* f = lastBody->GetFixtureList();
+    EXPECT_EQ(f->GetDensity(), 0.0f);
+    EXPECT_EQ(f->GetFriction(), 0.0f);
+    EXPECT_EQ(f->GetRestitution(), 0.0f);
+    EXPECT_TRUE(logged(harness, "Shape file: density -2.000000 is unusable, taking 0"));
 }
 
 TEST_F(ShapeCacheTest, LoadingAgainReplacesTheBodiesOfThatName) {
