@@ -17,6 +17,25 @@ jvalue flag(bool on) {
     v.z = on ? JNI_TRUE : JNI_FALSE;
     return v;
 }
+
+// Runs `call` with the path as a Java string for its first argument and `second` (if any) for
+// its next, and deletes the string again; `failed` without a Java thread or a string.
+template <class Result, class Call>
+Result withPathArguments(const char* name, const std::string& path, const jvalue* second, Result failed, Call call) {
+    JNIEnv* env = JniEnvironment::env();
+    if (!env) return failed;
+    jstring text = env->NewStringUTF(path.c_str());
+    if (!text) {
+        JniEnvironment::clearException(env, name);
+        return failed;
+    }
+    jvalue args[2];
+    args[0].l = text;
+    if (second) args[1] = *second;
+    const Result result = call(args);
+    env->DeleteLocalRef(text);
+    return result;
+}
 }  // namespace
 
 jmethodID JniSound::method(JNIEnv* env, const char* name, const char* signature) {
@@ -65,35 +84,13 @@ jint JniSound::callInt(const char* name, const char* signature, const jvalue* ar
 }
 
 bool JniSound::callWithPath(const char* name, const char* signature, const std::string& path, const jvalue* second) {
-    JNIEnv* env = JniEnvironment::env();
-    if (!env) return false;
-    jstring text = env->NewStringUTF(path.c_str());
-    if (!text) {
-        JniEnvironment::clearException(env, name);
-        return false;
-    }
-    jvalue args[2];
-    args[0].l = text;
-    if (second) args[1] = *second;
-    const bool done = callVoid(name, signature, args);
-    env->DeleteLocalRef(text);
-    return done;
+    return withPathArguments(name, path, second, false,
+                             [&](const jvalue* args) { return callVoid(name, signature, args); });
 }
 
 jint JniSound::callIntWithPath(const char* name, const char* signature, const std::string& path, const jvalue* second) {
-    JNIEnv* env = JniEnvironment::env();
-    if (!env) return 0;
-    jstring text = env->NewStringUTF(path.c_str());
-    if (!text) {
-        JniEnvironment::clearException(env, name);
-        return 0;
-    }
-    jvalue args[2];
-    args[0].l = text;
-    if (second) args[1] = *second;
-    const jint result = callInt(name, signature, args);
-    env->DeleteLocalRef(text);
-    return result;
+    return withPathArguments(name, path, second, jint{0},
+                             [&](const jvalue* args) { return callInt(name, signature, args); });
 }
 
 void JniSound::callWithInt(const char* name, jint value) {
