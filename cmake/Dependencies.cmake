@@ -5,7 +5,10 @@ find_package(SDL2 REQUIRED CONFIG)
 # The packaged SDL2_image version file is broken: ask for no version.
 find_package(SDL2_image CONFIG)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
-pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# The desktop's sound backend; the phone plays sound through its Java side.
+if(NOT WELLBO_ANDROID_CONFIG)
+  pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+endif()
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

@@ -10,6 +10,9 @@ echo "== build and test"
 "$root/scripts/build.sh" "$out/release"
 (cd "$out/release" && ctest --output-on-failure -j2 --timeout 600)
 
+echo "== the Android library (no SDL, OpenGL ES 2 + EGL) and its JVM tests"
+"$root/scripts/build-android.sh" "$out/android"
+
 echo "== sanitizers (address, undefined)"
 "$root/scripts/build.sh" "$out/asan" -DWELLBO_SANITIZE=ON -DWELLBO_BUILD_BENCH=OFF
 (cd "$out/asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
