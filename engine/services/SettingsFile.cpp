@@ -38,12 +38,19 @@ bool fileExists(const std::string& path) {
 
 SettingsFile::~SettingsFile() { close(); }
 
-bool SettingsFile::open(const std::string& path, std::vector<Row>& rows) {
+bool SettingsFile::open(const std::string& path, std::vector<Row>& rows, Access access) {
     close();
     rows.clear();
+    access_ = access;
     std::string why;
     Failure failure = tryOpen(path, rows, why);
-    if (failure == Failure::None) return true;
+    if (failure == Failure::None) {
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            log("settings store %s is read-only: changes are kept in memory only and not saved",
+                path.c_str());
+        }
+        return true;
+    }
     closeHandle();
     rows.clear();
     if (failure == Failure::Corrupt) {
@@ -67,7 +74,9 @@ bool SettingsFile::open(const std::string& path, std::vector<Row>& rows) {
 
 void SettingsFile::close() {
     if (!db_) return;
-    commit();
+    if (!commit()) {
+        log("settings store %s: closed with %zu change(s) not saved", path_.c_str(), pending_.size());
+    }
     closeHandle();
 }
 
@@ -85,8 +94,9 @@ void SettingsFile::closeHandle() {
 SettingsFile::Failure SettingsFile::tryOpen(const std::string& path, std::vector<Row>& rows,
                                             std::string& why) {
     path_ = path;
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    const int flags = access_ == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                  : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return classify(rc, why);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
@@ -149,24 +159,42 @@ SettingsFile::Failure SettingsFile::readRows(std::vector<Row>& rows, std::string
     int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr);
     if (rc != SQLITE_OK) return classify(rc, why);
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(select, 0);
-        const unsigned char* type = sqlite3_column_text(select, 1);
-        sqlite3_int64 value = sqlite3_column_int64(select, 2);
-        bool isBool = type && std::strcmp(reinterpret_cast<const char*>(type), kBoolType) == 0;
-        bool isInt = type && std::strcmp(reinterpret_cast<const char*>(type), kIntType) == 0;
-        bool fits = value >= std::numeric_limits<int32_t>::min() &&
-                    value <= std::numeric_limits<int32_t>::max();
-        if (!key || !(isBool || isInt) || !fits) {
-            log("settings store %s: skipped an unreadable entry %s", path_.c_str(),
-                key ? reinterpret_cast<const char*>(key) : "(no key)");
-            continue;
-        }
-        rows.push_back({reinterpret_cast<const char*>(key), isBool,
-                        isBool ? (value != 0) : static_cast<int32_t>(value)});
+        Row row;
+        if (readRow(select, row)) rows.push_back(std::move(row));
     }
     Failure failure = rc == SQLITE_DONE ? Failure::None : classify(rc, why);
     sqlite3_finalize(select);
     return failure;
+}
+
+// One row of the select, or false (logged) when it cannot be a value of the store: a type other
+// than bool or int, a value that is not an integer (read as 0 or cut to an integer it would
+// silently change a balance) or one beyond 32 bits.
+bool SettingsFile::readRow(sqlite3_stmt* select, Row& row) {
+    const unsigned char* key = sqlite3_column_text(select, 0);
+    const unsigned char* type = sqlite3_column_text(select, 1);
+    const char* name = key ? reinterpret_cast<const char*>(key) : "(no key)";
+    const int storage = sqlite3_column_type(select, 2);
+    if (storage != SQLITE_INTEGER) {
+        const char* what = storage == SQLITE_TEXT    ? "text"
+                           : storage == SQLITE_FLOAT ? "a real number"
+                           : storage == SQLITE_NULL  ? "no value"
+                                                     : "binary data";
+        log("settings store %s: entry %s holds %s, not an integer; it is left out (read as absent)",
+            path_.c_str(), name, what);
+        return false;
+    }
+    const sqlite3_int64 value = sqlite3_column_int64(select, 2);
+    const bool isBool = type && std::strcmp(reinterpret_cast<const char*>(type), kBoolType) == 0;
+    const bool isInt = type && std::strcmp(reinterpret_cast<const char*>(type), kIntType) == 0;
+    const bool fits = value >= std::numeric_limits<int32_t>::min() &&
+                      value <= std::numeric_limits<int32_t>::max();
+    if (!key || !(isBool || isInt) || !fits) {
+        log("settings store %s: skipped an unreadable entry %s", path_.c_str(), name);
+        return false;
+    }
+    row = Row{name, isBool, isBool ? (value != 0) : static_cast<int32_t>(value)};
+    return true;
 }
 
 bool SettingsFile::write(const std::string& key, bool isBool, int32_t value) {
@@ -200,8 +228,10 @@ bool SettingsFile::step(const std::string& key, bool isBool, int32_t value) {
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
     if (rc == SQLITE_DONE) return true;
-    // A full disk rolls the whole transaction back; the kept values go in again later.
-    if (sqlite3_get_autocommit(db_)) inTransaction_ = false;
+    // A full disk rolls the whole transaction back by itself; a read-only file or folder leaves
+    // it open without the refused write, and committing that would drop the write for good.
+    // Either way the transaction goes, and the kept values all go in again at the next commit.
+    rollBack();
     lastError_ = rc;
     if (!flushing_) reportFailure(("cannot write " + key).c_str(), rc);
     return false;
@@ -221,8 +251,11 @@ bool SettingsFile::commit() {
     int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         inTransaction_ = false;
+        if (failing_) {
+            log("settings store %s: flushed again; the %zu change(s) kept in memory are saved now",
+                path_.c_str(), pending_.size());
+        }
         pending_.clear();
-        if (failing_) log("settings store %s: flushed again, nothing is lost", path_.c_str());
         failing_ = false;
         return true;
     }
@@ -232,13 +265,19 @@ bool SettingsFile::commit() {
     return false;
 }
 
+void SettingsFile::rollBack() {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
+}
+
 void SettingsFile::reportFailure(const char* doing, int rc) {
     // While the file keeps failing, one line per flush is enough: writes in between are quiet.
     if (failing_ && std::strcmp(doing, "flush failed") != 0) return;
     const int primary = rc & 0xff;
-    const std::string what = primary == SQLITE_FULL ? "the disk is full" : sqlite3_errmsg(db_);
-    log("settings store %s: %s (%s); %zu change(s) kept in memory, retried at the next flush", path_.c_str(), doing,
-        what.c_str(), pending_.size());
+    // From the code, not the connection: the rollback after a refused write has reset that.
+    const std::string what = primary == SQLITE_FULL ? "the disk is full" : sqlite3_errstr(rc);
+    log("settings store %s: %s (%s); %zu change(s) are kept in memory only and not saved, "
+        "tried again at the next flush", path_.c_str(), doing, what.c_str(), pending_.size());
     failing_ = true;
 }
 
@@ -246,6 +285,11 @@ void SettingsFile::limitPages(int pages) {
     if (!db_) return;
     const std::string sql = "PRAGMA max_page_count=" + std::to_string(pages);
     sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+void SettingsFile::refuseWrites(bool refuse) {
+    if (!db_) return;
+    sqlite3_exec(db_, refuse ? "PRAGMA query_only=1" : "PRAGMA query_only=0", nullptr, nullptr, nullptr);
 }
 
 std::string SettingsFile::moveAside(const std::string& path) {

@@ -7,9 +7,11 @@
 // open. A file that is not a database, fails its integrity check or has a foreign layout is
 // moved aside to "<path>.corrupt-<n>" and replaced by an empty one. Main thread only.
 //
-// Every write is also kept until a commit has made it durable: when SQLite rolls the
-// transaction back (the disk is full, say), the kept writes are written again at the next
-// commit, so a change is never lost while the process lives.
+// Every write is also kept until a commit has made it durable. A write the file refuses (the
+// disk is full, the file or its folder has turned read-only) rolls the open transaction back,
+// so a later commit can never report an empty transaction as success: the kept writes are all
+// written again at the next commit, and a change is never lost while the process lives. Until
+// one succeeds the log says the changes are kept in memory only and not saved.
 
 #include <cstdint>
 #include <map>
@@ -29,6 +31,10 @@ public:
         int32_t value;
     };
 
+    // ReadOnly is what SQLite falls back to by itself when the file is write-protected; tests
+    // ask for it to get that state whoever runs them (root ignores file permissions).
+    enum class Access { ReadWrite, ReadOnly };
+
     SettingsFile() = default;
     ~SettingsFile();
     SettingsFile(const SettingsFile&) = delete;
@@ -36,8 +42,9 @@ public:
 
     // Opens or creates the file and reads every row into `rows`. False when no file could be
     // used at all (the caller then keeps its values in memory only).
-    bool open(const std::string& path, std::vector<Row>& rows);
-    // Commits pending writes and closes the file.
+    // A row whose value is not an integer (text, a real number) is logged and left out.
+    bool open(const std::string& path, std::vector<Row>& rows, Access access = Access::ReadWrite);
+    // Commits pending writes and closes the file (a log line names what could not be saved).
     void close();
     bool isOpen() const { return db_ != nullptr; }
 
@@ -51,6 +58,9 @@ public:
     size_t uncommitted() const { return pending_.size(); }
     // Caps the file at `pages` database pages, as a full disk would (tests).
     void limitPages(int pages);
+    // Makes the open file refuse every write, as a file or folder that turns read-only under
+    // a running game does (tests); false gives writing back.
+    void refuseWrites(bool refuse);
 
     // Renames `path` (and its journal, if any) to the first free "<path>.corrupt-<n>";
     // returns the new name, or empty when the rename failed.
@@ -60,6 +70,8 @@ private:
     enum class Failure { None, Corrupt, Other };
 
     Failure tryOpen(const std::string& path, std::vector<Row>& rows, std::string& why);
+    bool readRow(sqlite3_stmt* select, Row& row);
+    void rollBack();
     Failure exec(const char* sql, std::string& why);
     Failure checkIntegrity(std::string& why);
     Failure prepareStatements(std::string& why);
@@ -82,6 +94,7 @@ private:
     bool failing_ = false;                    // a failure was logged since the last good commit
     bool flushing_ = false;                   // commit() is writing the kept values again
     int lastError_ = 0;                       // SQLite's code of the last refused statement
+    Access access_ = Access::ReadWrite;
     std::string path_;
 };
 

@@ -43,11 +43,16 @@ SettingsStore::SettingsStore() : impl_(std::make_unique<Impl>()) {}
 
 SettingsStore::~SettingsStore() { close(); }
 
-bool SettingsStore::open(const std::string& path) {
+bool SettingsStore::open(const std::string& path) { return openWith(path, false); }
+
+bool SettingsStore::openReadOnly(const std::string& path) { return openWith(path, true); }
+
+bool SettingsStore::openWith(const std::string& path, bool readOnly) {
     close();
     path_ = path;
     std::vector<SettingsFile::Row> rows;
-    bool opened = impl_->file.open(path, rows);
+    const bool opened = impl_->file.open(
+        path, rows, readOnly ? SettingsFile::Access::ReadOnly : SettingsFile::Access::ReadWrite);
     for (const SettingsFile::Row& row : rows) impl_->cache[row.key] = Value{row.isBool, row.value};
     return opened;
 }
@@ -72,9 +77,12 @@ void SettingsStore::setBool(const std::string& key, bool value) { impl_->set(key
 
 void SettingsStore::setInt(const std::string& key, int32_t value) { impl_->set(key, false, value); }
 
-void SettingsStore::flush() {
-    impl_->file.commit();
-    if (Trace::enabled()) Trace::emit("\"ev\":\"flush\"");
+bool SettingsStore::flush() {
+    const bool saved = impl_->file.commit() && impl_->file.isOpen();
+    if (Trace::enabled()) {
+        Trace::emit(std::string("\"ev\":\"flush\",\"saved\":") + (saved ? "true" : "false"));
+    }
+    return saved;
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() {

@@ -55,13 +55,13 @@ TEST_F(SettingsFileFullDiskTest, WritesKeptThroughAFullDiskReachTheFileWhenThere
         EXPECT_FALSE(file.commit());  // a second flush with the disk still full
         EXPECT_EQ(file.uncommitted(), static_cast<size_t>(kKeys));
         EXPECT_GE(linesWith("the disk is full"), 2u);
-        EXPECT_GE(linesWith("change(s) kept in memory, retried at the next flush"), 2u);
+        EXPECT_GE(linesWith("change(s) are kept in memory only and not saved, tried again at the next flush"), 2u);
         EXPECT_EQ(linesWith("no transaction is active"), 0u);
         // Room again: the next flush writes everything the rollbacks took out.
         file.limitPages(1 << 20);
         EXPECT_TRUE(file.commit());
         EXPECT_EQ(file.uncommitted(), 0u);
-        EXPECT_EQ(linesWith("flushed again, nothing is lost"), 1u);
+        EXPECT_EQ(linesWith("flushed again; the 400 change(s) kept in memory are saved now"), 1u);
     }
     const std::map<std::string, int32_t> values = reread();
     EXPECT_EQ(values.size(), static_cast<size_t>(kKeys) + 1);

@@ -157,7 +157,7 @@ TEST_F(SettingsStoreTest, EverySetAndFlushIsTraced) {
         "\"ev\":\"store\",\"key\":\"isViewDone3\",\"value\":true}",
         "\"ev\":\"store\",\"key\":\"isViewDone3\",\"value\":false}",
         "\"ev\":\"store\",\"key\":\"Say \\\"hi\\\"\",\"value\":-4}",
-        "\"ev\":\"flush\"}",
+        "\"ev\":\"flush\",\"saved\":true}",
     };
     ASSERT_EQ(lines.size(), expected.size());
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -246,6 +246,31 @@ TEST_F(SettingsStoreTest, AnEmptyFileIsAnEmptyStoreNotACorruptOne) {
     store().close();
     ASSERT_TRUE(store().open(path));
     EXPECT_EQ(store().getInt("TotalCoins"), 800);
+}
+
+// The trace tells a flush that reached the file from one that did not: a write-protected store
+// keeps the new value readable but every flush says it is not saved.
+TEST_F(SettingsStoreTest, AFlushIsTracedAsSavedOnlyWhenItReachedTheFile) {
+    ASSERT_TRUE(store().open(path));
+    store().setInt("TotalCoins", 800);
+    store().close();
+    ASSERT_TRUE(store().openReadOnly(path));
+    std::vector<std::string> lines;
+    Trace::setSink([&](const std::string& line) { lines.push_back(line); });
+    store().setInt("TotalCoins", 825);
+    EXPECT_FALSE(store().flush());
+    EXPECT_FALSE(store().flush());
+    Trace::setSink(nullptr);
+    EXPECT_EQ(store().getInt("TotalCoins"), 825);
+    std::vector<std::string> flushes;
+    for (const std::string& line : lines) {
+        if (line.find("\"ev\":\"flush\"") != std::string::npos) flushes.push_back(line.substr(line.find("\"ev\"")));
+    }
+    EXPECT_EQ(flushes, std::vector<std::string>(2, "\"ev\":\"flush\",\"saved\":false}"));
+    store().close();
+    ASSERT_TRUE(store().open(path));
+    EXPECT_EQ(store().getInt("TotalCoins"), 800);
+    EXPECT_TRUE(store().flush());
 }
 
 TEST_F(SettingsStoreTest, WithoutAFileTheStoreKeepsValuesInMemory) {
