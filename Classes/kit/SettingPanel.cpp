@@ -152,9 +152,8 @@ void SettingPanel::TempAction(eng::Node* sender) {
 }
 
 void SettingPanel::goToHub() {
-    isAccelometerEnabled = 1;
+    leave();
     isFromMainScreen = 0;
-    isOpenSettingPanel = false;
     scheduleOnce("SettingPanel.toHub", [](float) { Navigation::leaveForNewHub(); }, 0.5f);
 }
 
@@ -171,14 +170,25 @@ void SettingPanel::toggleSound(eng::MenuItemImage* button) {
 }
 
 void SettingPanel::close() {
-    isAccelometerEnabled = 1;
+    leave();
     setTouchEnabled(false);
-    for (eng::MenuItemImage* b : buttons_) b->setEnabled(false);
-    isOpenSettingPanel = false;
     content_->runAction(eng::EaseBackOut::create(eng::MoveTo::create(0.5f, eng::Vec2(0, -winHeight()))));
     dimming_->runAction(eng::FadeOut::create(0.5f));
     dimming_->setEnabled(false);
     scheduleOnce(&SettingPanel::removeSelf, 0.5f);
+}
+
+// The rising chooser covers the panel's buttons only after a few frames, so a second tap can
+// reach the hub or close button while the chooser opened by the first is still coming in.
+// Leaving takes that chooser away with every flag the panel and the chooser set (a chooser flag
+// left at 1 would keep every later treatment's back key dead), and no button answers again.
+void SettingPanel::leave() {
+    for (eng::MenuItemImage* b : buttons_) b->setEnabled(false);
+    removeChildByTag(kChooserTag);
+    chooser_ = nullptr;
+    isOpenMiniGameFromSettingPanel = 0;
+    isOpenSettingPanel = false;
+    isAccelometerEnabled = 1;
 }
 
 void SettingPanel::removeSelf(float) {

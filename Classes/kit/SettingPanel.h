@@ -48,6 +48,7 @@ private:
     void goToHub();
     void toggleSound(eng::MenuItemImage* button);
     void close();
+    void leave();
     void openMiniGames(eng::Node* button);
     void removeSelf(float dt);
     void everyFrame(float dt);

@@ -274,3 +274,57 @@ TEST_F(TreatmentFrameTest, APanelOverAStretchedSceneSqueezesBackAndClearsTheFlag
 }
 
 }  // namespace
+
+// The mini-games button and then the hub button, tapped before the rising chooser covers the
+// panel (within three frames), or the mini-games button and then close: whichever way the
+// panel is left, no flag of the panel or its chooser stays behind, and the back key of the
+// treatments opened afterwards still works.
+TEST_F(TreatmentFrameTest, AQuickSecondTapAfterTheChooserButtonLeavesNoFlagBehind) {
+    for (const int second : {SettingPanel::kHubButton, SettingPanel::kCloseButton}) {
+        SCOPED_TRACE(second);
+        resetGameGlobals();
+        open(&BrainView::scene);
+        SettingPanel* panel = openPanel();
+        ASSERT_NE(panel, nullptr);
+        tap(panel->button(SettingPanel::kMiniGameButton));
+        harness.step();
+        ASSERT_EQ(isOpenMiniGameFromSettingPanel, 1);
+        tap(panel->button(second));
+        EXPECT_EQ(panel->getChildByTag(SettingPanel::kChooserTag), nullptr);
+        EXPECT_EQ(isOpenMiniGameFromSettingPanel, 0);
+        EXPECT_FALSE(isOpenSettingPanel);
+        EXPECT_EQ(isAccelometerEnabled, 1);
+        harness.advance(1.8);
+        if (second == SettingPanel::kHubButton) {
+            ASSERT_EQ(names(), std::vector<std::string>{"LevelScreen"});
+            eng::Director::instance().pushScene(BrainView::scene());
+            harness.step();
+        }
+        ASSERT_EQ(names().back(), "BrainView");
+        harness.back();
+        harness.advance(1.2);
+        EXPECT_EQ(names(), std::vector<std::string>{"LevelScreen"}) << "the back key answers";
+    }
+}
+
+// A press that leaves the panel makes every one of its buttons dead at once: a second tap on
+// any of them in the half second before the hub comes does nothing.
+TEST_F(TreatmentFrameTest, TheButtonsGoDeadOnTheFirstPressThatLeaves) {
+    open(&BrainView::scene);
+    SettingPanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    tap(panel->button(SettingPanel::kHubButton));
+    for (const int tag : {SettingPanel::kHubButton, SettingPanel::kSoundButton, SettingPanel::kCloseButton,
+                          SettingPanel::kMiniGameButton}) {
+        EXPECT_FALSE(panel->button(tag)->isEnabled()) << tag;
+    }
+    harness.audio().clearCalls();
+    tap(panel->button(SettingPanel::kSoundButton));
+    tap(panel->button(SettingPanel::kMiniGameButton));
+    EXPECT_EQ(isPlaySound, 1);
+    EXPECT_EQ(panel->getChildByTag(SettingPanel::kChooserTag), nullptr);
+    EXPECT_EQ(isOpenMiniGameFromSettingPanel, 0);
+    EXPECT_TRUE(harness.audio().effectsPlayed().empty());
+    harness.advance(1.8);
+    EXPECT_EQ(names(), std::vector<std::string>{"LevelScreen"});
+}
