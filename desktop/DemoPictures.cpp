@@ -2,32 +2,26 @@
 
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
 // Fills a new RGBA picture pixel by pixel; `shade` gives each pixel's colour.
 eng::Texture* paint(const std::string& name, int w, int h,
                     const std::function<eng::Color4B(int x, int y)>& shade) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    auto* pixels = static_cast<uint8_t*>(surface->pixels);
+    eng::Bitmap pixels(w, h);
+    if (pixels.empty()) return nullptr;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            eng::Color4B c = shade(x, y);
-            uint8_t* p = pixels + y * surface->pitch + x * 4;
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
+            const eng::Color4B c = shade(x, y);
+            pixels.setPixel(x, y, eng::Bitmap::pack(c.r, c.g, c.b, c.a));
         }
     }
-    eng::Texture* texture = eng::Texture::fromSurface(surface, name);
-    // The cache keeps it (fromSurface hands it back autoreleased).
+    eng::Texture* texture = eng::Texture::fromBitmap(std::move(pixels), name);
+    // The cache keeps it (fromBitmap hands it back autoreleased).
     eng::TextureCache::instance().add(name, texture);
     return texture;
 }

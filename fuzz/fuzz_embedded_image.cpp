@@ -2,8 +2,6 @@
 
 #include "engine/render/EmbeddedImage.h"
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> raw(data, data + size);
     std::vector<uint8_t> inflated;
     eng::inflateData(raw, &inflated);
-    if (SDL_Surface* picture = eng::decodeEmbeddedImage(text, "fuzz")) SDL_FreeSurface(picture);
+    eng::decodeEmbeddedImage(text, "fuzz");
     return 0;
 }

@@ -5,8 +5,6 @@
 #include "engine/render/ParticleConfig.h"
 #include "engine/services/Plist.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const float rate = config.emissionRate();
     if (std::isnan(rate) && config.life > 0) __builtin_trap();
     if (!config.textureData.empty()) {
-        if (SDL_Surface* picture = eng::decodeEmbeddedImage(config.textureData, "fuzz")) SDL_FreeSurface(picture);
+        eng::decodeEmbeddedImage(config.textureData, "fuzz");
     }
     return 0;
 }

@@ -9,9 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
-
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace throughput {
@@ -56,15 +55,14 @@ private:
 
 inline Texture* makeBall() {
     const int n = kSpriteSize;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
-    auto* px = static_cast<uint32_t*>(s->pixels);
+    eng::Bitmap pixels(n, n);
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             const bool in = std::hypot(x + 0.5f - n / 2.0f, y + 0.5f - n / 2.0f) < n / 2.0f;
-            px[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, 255, 255, 255, in ? 255 : 0);
+            pixels.setPixel(x, y, eng::Bitmap::pack(255, 255, 255, in ? 255 : 0));
         }
     }
-    Texture* ball = Texture::fromSurface(s, "throughput_ball");
+    Texture* ball = Texture::fromBitmap(std::move(pixels), "throughput_ball");
     TextureCache::instance().add("throughput_ball", ball);
     return ball;
 }

@@ -1,9 +1,8 @@
 #include "engine/render/EmbeddedImage.h"
 
 #include "engine/platform/Platform.h"
+#include "engine/render/PngDecoder.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <zlib.h>
 
 namespace eng {
@@ -73,24 +72,25 @@ bool inflateData(const std::vector<uint8_t>& compressed, std::vector<uint8_t>* o
     return status == Z_STREAM_END;
 }
 
-SDL_Surface* decodeEmbeddedImage(const std::string& base64, const std::string& what) {
+Bitmap decodeEmbeddedImage(const std::string& base64, const std::string& what) {
     std::vector<uint8_t> raw;
     if (!decodeBase64(base64, &raw)) {
         log("Particles: bad picture data in \"%s\"", what.c_str());
-        return nullptr;
+        return Bitmap();
     }
     std::vector<uint8_t> inflated;
     const bool compressed = raw.size() > 2 && ((raw[0] == 0x1F && raw[1] == 0x8B) || (raw[0] == 0x78));
     if (compressed && !inflateData(raw, &inflated)) {
         log("Particles: cannot inflate the picture in \"%s\"", what.c_str());
-        return nullptr;
+        return Bitmap();
     }
     const std::vector<uint8_t>& png = compressed ? inflated : raw;
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
-    if (!surface) {
-        log("Particles: cannot decode the picture in \"%s\": %s", what.c_str(), IMG_GetError());
+    std::string error;
+    Bitmap picture = PngDecoder::decode(png.data(), png.size(), error);
+    if (picture.empty()) {
+        log("Particles: cannot decode the picture in \"%s\": %s", what.c_str(), error.c_str());
     }
-    return surface;
+    return picture;
 }
 
 }  // namespace eng

@@ -1,11 +1,11 @@
 #pragma once
 // Pictures embedded in text files (particle files carry theirs as base64 of a gzip'd PNG).
 
+#include "engine/render/Bitmap.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct SDL_Surface;
 
 namespace eng {
 
@@ -13,7 +13,7 @@ namespace eng {
 bool decodeBase64(const std::string& text, std::vector<uint8_t>* out);
 // Inflates gzip or zlib data; false when the data is broken.
 bool inflateData(const std::vector<uint8_t>& compressed, std::vector<uint8_t>* out);
-// base64 -> (gzip/zlib, when compressed) -> PNG -> surface; nullptr (and a log line) on failure.
-SDL_Surface* decodeEmbeddedImage(const std::string& base64, const std::string& what);
+// base64 -> (gzip/zlib, when compressed) -> PNG -> bitmap; empty (and a log line) on failure.
+Bitmap decodeEmbeddedImage(const std::string& base64, const std::string& what);
 
 }  // namespace eng

@@ -3,7 +3,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
+#include <utility>
 
 namespace eng {
 
@@ -60,9 +60,10 @@ void Label::render() {
     style.box = box_;
     style.align = align_;
     style.valign = valign_;
-    SDL_Surface* surface = renderText(text_, style);
-    setTexture(surface ? Texture::fromSurface(surface, std::string()) : nullptr);
-    if (!surface && (box_.width > 0 || box_.height > 0)) {
+    Bitmap picture = renderText(text_, style);
+    const bool drawn = !picture.empty();
+    setTexture(drawn ? Texture::fromBitmap(std::move(picture), std::string()) : nullptr);
+    if (!drawn && (box_.width > 0 || box_.height > 0)) {
         setContentSize(box_);  // an empty boxed label keeps its box
     }
 }

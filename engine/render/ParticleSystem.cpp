@@ -7,10 +7,9 @@
 #include "engine/render/Texture.h"
 #include "engine/services/Plist.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace eng {
 
@@ -51,19 +50,18 @@ Texture* fallbackDot() {
         return cached;
     }
     const int n = 16;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) {
+    Bitmap dot(n, n);
+    if (dot.empty()) {
         return nullptr;
     }
-    auto* px = static_cast<uint32_t*>(s->pixels);
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             const float d = std::hypot(x + 0.5f - n / 2.0f, y + 0.5f - n / 2.0f) / (n / 2.0f);
             const auto a = static_cast<uint8_t>(255.0f * clamp01(1.0f - d * d));
-            px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, a);
+            dot.setPixel(x, y, Bitmap::pack(255, 255, 255, a));
         }
     }
-    Texture* texture = Texture::fromSurface(s, kName);
+    Texture* texture = Texture::fromBitmap(std::move(dot), kName);
     TextureCache::instance().add(kName, texture);
     return texture;
 }
@@ -110,10 +108,8 @@ bool ParticleSystem::initWithFile(const std::string& plistName) {
         const std::string name = plistName + "#texture";
         texture = TextureCache::instance().find(name);  // decoded once per file
         if (!texture) {
-            if (SDL_Surface* surface = decodeEmbeddedImage(config_->textureData, plistName)) {
-                texture = Texture::fromSurface(surface, name);
-                TextureCache::instance().add(name, texture);
-            }
+            texture = Texture::fromBitmap(decodeEmbeddedImage(config_->textureData, plistName), name);
+            TextureCache::instance().add(name, texture);  // nothing is added when it failed
         }
     }
     if (!texture) {

@@ -1,9 +1,6 @@
 #include "engine/render/PictureDecodeQueue.h"
 
 #include "engine/render/PngDecoder.h"
-#include "engine/render/SurfaceOpacity.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <system_error>
@@ -32,9 +29,8 @@ PictureDecodeQueue& PictureDecodeQueue::instance() {
 PictureDecodeQueue::PictureDecodeQueue() : limit_(defaultWorkers()) {}
 
 void PictureDecodeQueue::decode(PictureDecodeJob& job) {
-    job.surface = PngDecoder::decodeArgb(job.bytes.data(), job.bytes.size(), job.error);
-    SDL_Surface* s = job.surface;
-    job.opaque = s && everyPixelOpaque(s->pixels, s->w, s->h, static_cast<size_t>(s->pitch));
+    job.pixels = PngDecoder::decode(job.bytes.data(), job.bytes.size(), job.error);
+    job.opaque = job.pixels.everyPixelOpaque();
     std::vector<uint8_t>().swap(job.bytes);
 }
 

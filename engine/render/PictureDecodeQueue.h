@@ -6,6 +6,8 @@
 // and decodes the job itself when no worker has got to it, so a picture is ready on first
 // use either way and the result never depends on timing.
 
+#include "engine/render/Bitmap.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -14,14 +16,12 @@
 #include <string>
 #include <vector>
 
-struct SDL_Surface;
-
 namespace eng {
 
 struct PictureDecodeJob {
     std::vector<uint8_t> bytes;      // the PNG file; freed once decoded
-    SDL_Surface* surface = nullptr;  // ARGB8888 result, the job's until taken
-    std::string error;               // why there is no surface
+    Bitmap pixels;                   // the result, the job's until taken
+    std::string error;               // why there are no pixels
     bool opaque = false;             // every pixel of the result fully opaque
     enum class State { Queued, Running, Done };
     State state = State::Queued;  // guarded by the queue's lock

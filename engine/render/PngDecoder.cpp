@@ -1,12 +1,11 @@
 #include "engine/render/PngDecoder.h"
 
-#include <SDL.h>
-
 #if WELLBO_HAVE_LIBPNG
 #include <png.h>
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #endif
 
@@ -40,78 +39,89 @@ void onError(png_structp png, png_const_charp message) {
 
 void onWarning(png_structp, png_const_charp) {}
 
-// Everything between setjmp and a possible longjmp is plain C data, so nothing with a
-// destructor is skipped when libpng bails out.
-SDL_Surface* decodeInto(png_structp png, png_infop info, MemoryReader& reader) {
-    SDL_Surface* volatile surface = nullptr;
+// Asks libpng for 8-bit samples in the order B, G, R, A whatever the file holds.
+void requestBgra(png_structp png, png_infop info, int depth, int colorType) {
+    if (colorType == PNG_COLOR_TYPE_PALETTE || depth < 8 || png_get_valid(png, info, PNG_INFO_tRNS)) {
+        png_set_expand(png);  // palette to RGB, small grey to 8 bits, transparent colour to alpha
+    }
+    if (depth == 16) {
+        png_set_strip_16(png);
+    }
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
+        png_set_gray_to_rgb(png);
+    }
+    png_set_interlace_handling(png);
+    png_set_bgr(png);
+    // Files without alpha (after the expansion above) get an opaque fourth byte.
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+}
+
+// Everything between setjmp and a possible longjmp is plain C data or lives in the caller's
+// frame, so nothing with a destructor is skipped when libpng bails out.
+bool decodeInto(png_structp png, png_infop info, MemoryReader& reader, Bitmap& out) {
     png_bytep* volatile rows = nullptr;
     if (setjmp(png_jmpbuf(png))) {
-        SDL_free(rows);
-        SDL_FreeSurface(surface);
-        return nullptr;
+        std::free(rows);
+        return false;
     }
     png_set_read_fn(png, &reader, readFromMemory);
     png_read_info(png, info);
     png_uint_32 w = 0, h = 0;
     int depth = 0, colorType = 0;
     png_get_IHDR(png, info, &w, &h, &depth, &colorType, nullptr, nullptr, nullptr);
-    if (depth != 8 || (colorType != PNG_COLOR_TYPE_RGB && colorType != PNG_COLOR_TYPE_RGB_ALPHA) ||
-        png_get_valid(png, info, PNG_INFO_tRNS)) {
-        png_error(png, "not an 8-bit RGB or RGBA picture");
+    if (w > static_cast<png_uint_32>(Bitmap::kMaxSide) || h > static_cast<png_uint_32>(Bitmap::kMaxSide)) {
+        png_error(png, "picture too large");
     }
-    png_set_interlace_handling(png);
-#if SDL_BYTEORDER == SDL_LIL_ENDIAN
-    png_set_bgr(png);  // bytes B, G, R, A: ARGB8888 read as little-endian words
-    if (colorType == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
-#else
-    if (colorType == PNG_COLOR_TYPE_RGB) {
-        png_set_filler(png, 0xff, PNG_FILLER_BEFORE);
-    } else {
-        png_set_swap_alpha(png);
-    }
-#endif
+    requestBgra(png, info, depth, colorType);
     png_read_update_info(png, info);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32, SDL_PIXELFORMAT_ARGB8888);
-    rows = static_cast<png_bytep*>(SDL_malloc(sizeof(png_bytep) * h));
-    if (!surface || !rows) {
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) {
+        png_error(png, "unexpected pixel layout");
+    }
+    out = Bitmap::uninitialized(static_cast<int>(w), static_cast<int>(h));
+    rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * h));
+    if (out.empty() || !rows) {
         png_error(png, "out of memory");
     }
     for (png_uint_32 y = 0; y < h; ++y) {
-        rows[y] = static_cast<png_bytep>(surface->pixels) + y * static_cast<size_t>(surface->pitch);
+        rows[y] = reinterpret_cast<png_bytep>(out.row(static_cast<int>(y)));
     }
     png_read_image(png, rows);
-    SDL_free(rows);
-    return surface;
+    std::free(rows);
+    return true;
 }
 
 }  // namespace
 
 bool PngDecoder::available() { return true; }
 
-SDL_Surface* PngDecoder::decodeArgb(const uint8_t* data, size_t size, std::string& error) {
+Bitmap PngDecoder::decode(const uint8_t* data, size_t size, std::string& error) {
     MemoryReader reader{data, data ? size : 0, 0, {0}};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, onError, onWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    SDL_Surface* surface = nullptr;
+    Bitmap out;
+    bool decoded = false;
     if (png && info) {
-        surface = decodeInto(png, info, reader);
+        decoded = decodeInto(png, info, reader, out);
     } else {
         std::snprintf(reader.error, sizeof(reader.error), "out of memory");
     }
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
-    if (!surface) {
+    if (!decoded) {
+        out = Bitmap();
+    }
+    if (out.empty()) {
         error = reader.error[0] ? reader.error : "bad PNG data";
     }
-    return surface;
+    return out;
 }
 
 #else
 
 bool PngDecoder::available() { return false; }
 
-SDL_Surface* PngDecoder::decodeArgb(const uint8_t*, size_t, std::string& error) {
+Bitmap PngDecoder::decode(const uint8_t*, size_t, std::string& error) {
     error = "built without libpng";
-    return nullptr;
+    return Bitmap();
 }
 
 #endif

@@ -1,25 +1,26 @@
 #pragma once
-// Decodes 8-bit RGB and RGBA PNG files straight into the engine's pixel layout (ARGB8888),
-// with no second conversion pass. The pixels are exactly those SDL_image gives for such
-// files after conversion. Safe to call from any thread: it touches no shared state and
-// reports trouble through its return value only (libpng's warnings are dropped).
-// Builds without libpng (WELLBO_HAVE_LIBPNG unset, as in the ndk-build) have no fast decoder:
-// available() is false there and every picture goes through SDL_image.
+// Decodes PNG files with libpng straight into the engine's Bitmap, with no second conversion
+// pass. Every layout is read: 8-bit RGB and RGBA as they are, and palette, grey, grey + alpha,
+// 16-bit and transparent-colour (tRNS) files expanded to 8-bit RGBA, giving the pixels the
+// desktop's picture loader gave for them (a transparent colour becomes alpha 0, 16-bit samples
+// keep their high byte). Safe to call from any thread: it touches no shared state and reports
+// trouble through its return value only (libpng's warnings are dropped).
+// Builds without libpng (WELLBO_HAVE_LIBPNG unset) have no decoder: available() is false
+// there and every picture file fails to decode with a log line.
+
+#include "engine/render/Bitmap.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-struct SDL_Surface;
 
 namespace eng {
 
 class PngDecoder {
 public:
     static bool available();
-    // A new ARGB8888 surface, or nullptr with `error` set. Only for files whose header says
-    // PngHeader::plainTrueColor().
-    static SDL_Surface* decodeArgb(const uint8_t* data, size_t size, std::string& error);
+    // The decoded picture, or an empty bitmap with `error` set.
+    static Bitmap decode(const uint8_t* data, size_t size, std::string& error);
 };
 
 }  // namespace eng

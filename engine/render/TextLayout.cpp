@@ -327,18 +327,23 @@ Size measureText(const std::string& utf8, const TextStyle& style) {
     return Size(static_cast<float>(result.width), static_cast<float>(result.height));
 }
 
-SDL_Surface* renderText(const std::string& utf8, const TextStyle& style) {
+Bitmap renderText(const std::string& utf8, const TextStyle& style) {
     Shaper shaper(style);
     Layout result;
     if (!layout(utf8, style, shaper, &result)) {
         if (!utf8.empty() && !shaper.usable()) {
             log("Label: no usable font for \"%s\"", style.fontName.c_str());
         }
-        return nullptr;
+        return Bitmap();
     }
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, result.width, result.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    Bitmap picture(result.width, result.height);
+    SDL_Surface* target = picture.empty() ? nullptr
+                                          : SDL_CreateRGBSurfaceWithFormatFrom(picture.data(), picture.width(),
+                                                                               picture.height(), 32,
+                                                                               static_cast<int>(picture.stride()),
+                                                                               SDL_PIXELFORMAT_BGRA32);
     if (!target) {
-        return nullptr;
+        return Bitmap();
     }
     // White and fully transparent: blended glyph edges stay white, only their alpha varies.
     SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
@@ -371,7 +376,8 @@ SDL_Surface* renderText(const std::string& utf8, const TextStyle& style) {
         }
         y += shaper.advance(line);
     }
-    return target;
+    SDL_FreeSurface(target);
+    return picture;
 }
 
 }  // namespace eng

@@ -5,11 +5,10 @@
 // on a shared baseline. The text is white on transparent so a label's colour can tint it.
 
 #include "engine/core/Geometry.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Label.h"
 
 #include <string>
-
-struct SDL_Surface;
 
 namespace eng {
 
@@ -21,8 +20,8 @@ struct TextStyle {
     VerticalAlign valign = VerticalAlign::Top;
 };
 
-// A new surface (the caller frees it), or nullptr for empty text or when no font is usable.
-SDL_Surface* renderText(const std::string& utf8, const TextStyle& style);
+// The text's picture, or an empty bitmap for empty text or when no font is usable.
+Bitmap renderText(const std::string& utf8, const TextStyle& style);
 
 // The size renderText would give, without drawing.
 Size measureText(const std::string& utf8, const TextStyle& style);

@@ -2,51 +2,22 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/render/PictureDecodeQueue.h"
-#include "engine/render/PngDecoder.h"
 #include "engine/render/PngHeader.h"
-#include "engine/render/SurfaceOpacity.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <map>
+#include <utility>
 
 namespace eng {
 
-namespace {
-
-// One pixel layout for every CPU copy (the software renderer's own), so uploads and pixel
-// reads need no per-picture cases.
-SDL_Surface* toArgb(SDL_Surface* surface) {
-    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        return surface;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    return converted;
-}
-
-SDL_Surface* decodeNow(const std::vector<uint8_t>& bytes, const std::string& name) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = IMG_Load_RW(rw, 1);
-    if (!surface) {
-        log("Texture: cannot decode \"%s\": %s", name.c_str(), IMG_GetError());
-    }
-    return surface;
-}
-
-}  // namespace
-
 Texture* Texture::fromFile(const std::string& name) { return TextureCache::instance().get(name); }
 
-Texture* Texture::fromSurface(SDL_Surface* surface, const std::string& name) {
-    surface = toArgb(surface);
-    if (!surface) {
+Texture* Texture::fromBitmap(Bitmap pixels, const std::string& name) {
+    if (pixels.empty()) {
         return nullptr;
     }
     auto* texture = new Texture();
-    texture->surface_ = surface;
-    texture->size_ = Size(static_cast<float>(surface->w), static_cast<float>(surface->h));
+    texture->size_ = Size(static_cast<float>(pixels.width()), static_cast<float>(pixels.height()));
+    texture->pixels_ = std::move(pixels);
     texture->name_ = name;
     texture->autorelease();
     return texture;
@@ -54,11 +25,9 @@ Texture* Texture::fromSurface(SDL_Surface* surface, const std::string& name) {
 
 Texture* Texture::fromFileData(std::vector<uint8_t> bytes, const std::string& name) {
     PngHeader header;
-    if (bytes.empty() || !PngDecoder::available() || !PngHeader::read(bytes.data(), bytes.size(), header) ||
-        !header.plainTrueColor()) {
-        // Not a PNG the fast decoder reads: SDL_image decodes it now.
-        SDL_Surface* surface = bytes.empty() ? nullptr : decodeNow(bytes, name);
-        return surface ? fromSurface(surface, name) : nullptr;
+    if (bytes.empty() || !PngHeader::read(bytes.data(), bytes.size(), header)) {
+        log("Texture: cannot decode \"%s\": not a PNG picture", name.c_str());
+        return nullptr;
     }
     auto* texture = new Texture();
     texture->size_ = Size(static_cast<float>(header.width), static_cast<float>(header.height));
@@ -73,34 +42,31 @@ Texture* Texture::fromFileData(std::vector<uint8_t> bytes, const std::string& na
 Texture::~Texture() {
     if (pending_) {
         PictureDecodeQueue::instance().cancel(*pending_);
-        SDL_FreeSurface(pending_->surface);
     }
     dropNative();
-    SDL_FreeSurface(surface_);
 }
 
 void Texture::collectPixels() const {
     std::shared_ptr<PictureDecodeJob> job = std::move(pending_);
     PictureDecodeQueue::instance().finish(*job);
-    surface_ = job->surface;
-    job->surface = nullptr;
+    pixels_ = std::move(job->pixels);
     opaque_ = job->opaque ? 1 : 0;
-    if (!surface_) {
+    if (pixels_.empty()) {
         log("Texture: cannot decode \"%s\": %s", name_.c_str(), job->error.c_str());
     }
 }
 
-SDL_Surface* Texture::surface() const {
+const Bitmap* Texture::pixels() const {
     if (pending_) {
         collectPixels();
     }
-    return surface_;
+    return pixels_.empty() ? nullptr : &pixels_;
 }
 
 bool Texture::opaque() const {
-    SDL_Surface* pixels = surface();  // a decoded job brings its answer along
+    const Bitmap* pixels = this->pixels();  // a decoded job brings its answer along
     if (opaque_ < 0) {
-        opaque_ = everyPixelOpaque(pixels) ? 1 : 0;
+        opaque_ = pixels && pixels->everyPixelOpaque() ? 1 : 0;
     }
     return opaque_ == 1;
 }

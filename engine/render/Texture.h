@@ -6,13 +6,12 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Bitmap.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-struct SDL_Surface;
 
 namespace eng {
 
@@ -22,18 +21,18 @@ class Texture : public Ref {
 public:
     // Loads through the texture cache; nullptr (and one log line) when missing.
     static Texture* fromFile(const std::string& name);
-    // From decoded pixels (takes ownership of the surface).
-    static Texture* fromSurface(SDL_Surface* surface, const std::string& name);
-    // From a file's bytes: the size now, the pixels later (PNG), or decoded now (other
-    // files); nullptr (and a log line) when they cannot be a picture.
+    // From pixels made in memory (rendered text, generated pictures); nullptr when empty.
+    static Texture* fromBitmap(Bitmap pixels, const std::string& name);
+    // From a PNG file's bytes: the size now, the pixels later; nullptr (and a log line) when
+    // they cannot be a picture.
     static Texture* fromFileData(std::vector<uint8_t> bytes, const std::string& name);
 
     // Size in pixels (the game treats one pixel as one design point).
     const Size& size() const { return size_; }
     const std::string& name() const { return name_; }
-    // The CPU copy (ARGB8888), decoded first if it is still on its way; nullptr when the
-    // file's pixel data turned out to be damaged.
-    SDL_Surface* surface() const;
+    // The CPU copy, decoded first if it is still on its way; nullptr when the file's pixel
+    // data turned out to be damaged.
+    const Bitmap* pixels() const;
     // Whether every pixel is fully opaque (drawing it needs no blending).
     bool opaque() const;
     // Whether the pixels are still being decoded (they come on first use).
@@ -50,7 +49,7 @@ protected:
 private:
     void collectPixels() const;
 
-    mutable SDL_Surface* surface_ = nullptr;
+    mutable Bitmap pixels_;
     mutable std::shared_ptr<PictureDecodeJob> pending_;
     mutable int opaque_ = -1;  // -1: not looked at yet
     Size size_;

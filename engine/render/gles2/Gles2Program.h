@@ -3,7 +3,7 @@
 // points mapped to clip space by a per-frame scale, a texture sampled and multiplied by the
 // vertex colour. Untextured shapes sample a 1 x 1 white texture, so they batch with the rest.
 //
-// Pictures are uploaded as they sit in memory (bytes B, G, R, A: SDL's ARGB8888 on a
+// Pictures are uploaded as they sit in memory (a Bitmap's bytes B, G, R, A on a
 // little-endian machine) and the fragment shader swaps the channels back, so no picture is
 // converted on upload.
 

@@ -3,8 +3,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -31,20 +29,18 @@ void setSampling(bool smooth) {
 }
 
 // GLES 2 has no row length for uploads: rows with padding are packed first.
-void uploadRows(const SDL_Surface* s) {
-    const int rowBytes = s->w * 4;
+void uploadRows(const Bitmap& s) {
+    const size_t rowBytes = static_cast<size_t>(s.width()) * 4;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (s->pitch == rowBytes) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, s->w, s->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, s->pixels);
+    if (s.stride() == rowBytes) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, s.width(), s.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, s.data());
         return;
     }
-    std::vector<uint8_t> packed(static_cast<size_t>(rowBytes) * static_cast<size_t>(s->h));
-    for (int y = 0; y < s->h; ++y) {
-        std::memcpy(packed.data() + static_cast<size_t>(y) * rowBytes,
-                    static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
-                    static_cast<size_t>(rowBytes));
+    std::vector<uint8_t> packed(rowBytes * static_cast<size_t>(s.height()));
+    for (int y = 0; y < s.height(); ++y) {
+        std::memcpy(packed.data() + static_cast<size_t>(y) * rowBytes, s.row(y), rowBytes);
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, s->w, s->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, packed.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, s.width(), s.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, packed.data());
 }
 
 }  // namespace
@@ -73,33 +69,24 @@ GLuint Gles2TextureStore::upload(Texture& picture) {
     if (picture.native()) {
         picture.dropNative();  // made by another renderer, or forgotten with its context
     }
-    SDL_Surface* pixels = picture.surface();
+    const Bitmap* pixels = picture.pixels();
     if (!pixels) {
         return 0;
     }
     if (maxSize_ == 0) {
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize_);
     }
-    if (pixels->w > maxSize_ || pixels->h > maxSize_) {
+    if (pixels->width() > maxSize_ || pixels->height() > maxSize_) {
         log("GLES2: picture \"%s\" (%dx%d) is larger than the %d pixels a texture may have",
-            picture.name().c_str(), pixels->w, pixels->h, maxSize_);
+            picture.name().c_str(), pixels->width(), pixels->height(), maxSize_);
         return 0;
     }
-    // The shader expects bytes B, G, R, A; anything else is converted first.
-    SDL_Surface* converted = nullptr;
-    if (pixels->format->format != SDL_PIXELFORMAT_BGRA32) {
-        converted = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_BGRA32, 0);
-        if (!converted) {
-            log("GLES2: cannot convert picture \"%s\": %s", picture.name().c_str(), SDL_GetError());
-            return 0;
-        }
-    }
+    // The bitmap's bytes B, G, R, A go up as they are; the shader swaps red and blue back.
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     setSampling(smooth_);
-    uploadRows(converted ? converted : pixels);
-    SDL_FreeSurface(converted);
+    uploadRows(*pixels);
     ++uploads_;
     auto* native = new Native{id, this, &picture};
     natives_.push_back(native);

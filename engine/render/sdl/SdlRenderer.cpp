@@ -1,5 +1,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
+#include "engine/render/sdl/BitmapSurface.h"
+
 #include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
@@ -73,10 +75,12 @@ SDL_Texture* SdlRenderer::nativeFor(const Texture& texture) {
     if (native) {
         picture.dropNative();  // made by another renderer
     }
-    if (!texture.surface()) {
+    const Bitmap* pixels = texture.pixels();
+    BitmapSurface::Ptr surface = pixels ? BitmapSurface::view(*pixels) : BitmapSurface::Ptr();
+    if (!surface) {
         return nullptr;
     }
-    SDL_Texture* sdl = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+    SDL_Texture* sdl = SDL_CreateTextureFromSurface(renderer_, surface.get());
     if (!sdl) {
         log("Renderer: cannot upload picture \"%s\": %s", texture.name().c_str(), SDL_GetError());
         return nullptr;

@@ -193,7 +193,7 @@ TEST(EmbeddedImage, BrokenDataIsRefused) {
     EXPECT_TRUE(decodeBase64("aGVsbG8=", &out));
     EXPECT_EQ(std::string(out.begin(), out.end()), "hello");
     EXPECT_FALSE(inflateData(std::vector<uint8_t>{0x1f, 0x8b, 1, 2, 3}, &out));
-    EXPECT_EQ(decodeEmbeddedImage("aGVsbG8=", "test"), nullptr);
+    EXPECT_TRUE(decodeEmbeddedImage("aGVsbG8=", "test").empty());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Picture files: the header gives the size before any pixel is decoded, the fast decoder
-// gives exactly SDL_image's pixels, pictures decode on workers or on first use with the same
+// Picture files: the header gives the size before any pixel is decoded, the decoder gives
+// exactly SDL_image's pixels for every PNG layout, pictures decode on workers or on first use with the same
 // result, and opaque pictures are copied without blending yet look the same.
 
 #include "RenderTestSupport.h"
@@ -18,6 +18,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +41,7 @@ struct PngSpec {
     int colorType = PNG_COLOR_TYPE_RGB_ALPHA;
     int bitDepth = 8;
     bool interlaced = false;
-    bool transparentColor = false;  // a tRNS chunk (RGB only)
+    bool transparentColor = false;  // a tRNS chunk (a colour key, or palette alphas)
     uint8_t alpha = 0;              // 0: random alpha; otherwise every pixel's alpha
     unsigned seed = 7;
 };
@@ -66,19 +67,28 @@ Bytes makePng(const PngSpec& spec) {
     png_color palette[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 9, 9}};
     if (spec.colorType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 4);
     png_color_16 key{0, 10, 20, 30, 0};
-    if (spec.transparentColor) png_set_tRNS(png, info, nullptr, 0, &key);
+    if (spec.colorType == PNG_COLOR_TYPE_GRAY) key.gray = static_cast<png_uint_16>(spec.bitDepth == 16 ? 0x1234 : 7);
+    png_byte paletteAlpha[2] = {0, 128};
+    if (spec.transparentColor && spec.colorType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_tRNS(png, info, paletteAlpha, 2, nullptr);
+    } else if (spec.transparentColor) {
+        png_set_tRNS(png, info, nullptr, 0, &key);
+    }
     png_write_info(png, info);
     png_set_interlace_handling(png);
-    const int channels = spec.colorType == PNG_COLOR_TYPE_RGB_ALPHA ? 4
-                         : spec.colorType == PNG_COLOR_TYPE_RGB     ? 3
-                                                                    : 1;
-    const size_t rowBytes = static_cast<size_t>(spec.w) * channels * (spec.bitDepth / 8 > 0 ? spec.bitDepth / 8 : 1);
+    const int channels = spec.colorType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
+                         : spec.colorType == PNG_COLOR_TYPE_RGB      ? 3
+                         : spec.colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                                     : 1;
+    const size_t rowBytes = (static_cast<size_t>(spec.w) * channels * spec.bitDepth + 7) / 8;
     std::mt19937 random(spec.seed);
     std::vector<Bytes> rows(spec.h, Bytes(rowBytes));
     for (Bytes& row : rows) {
         for (size_t i = 0; i < row.size(); ++i) {
             row[i] = static_cast<uint8_t>(random() % (spec.colorType == PNG_COLOR_TYPE_PALETTE ? 4 : 256));
             if (channels == 4 && i % 4 == 3 && spec.alpha) row[i] = spec.alpha;
+            if (spec.transparentColor && spec.colorType == PNG_COLOR_TYPE_GRAY && spec.bitDepth == 8 && i % 3 == 0)
+                row[i] = 7;  // some pixels are the transparent grey
         }
     }
     std::vector<png_bytep> pointers;
@@ -89,7 +99,7 @@ Bytes makePng(const PngSpec& spec) {
     return out;
 }
 
-// What the engine had before the fast decoder: SDL_image, then a conversion to ARGB8888.
+// What the desktop's picture loader gives: SDL_image, then a conversion to ARGB8888.
 SDL_Surface* decodeWithSdlImage(const Bytes& file) {
     SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
     if (!decoded) return nullptr;
@@ -99,16 +109,20 @@ SDL_Surface* decodeWithSdlImage(const Bytes& file) {
 }
 
 // Pixel rows equal (the padding after a row does not count).
-bool samePixels(const SDL_Surface* a, const SDL_Surface* b) {
-    if (!a || !b || a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
-    for (int y = 0; y < a->h; ++y) {
-        if (std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
-                        static_cast<const uint8_t*>(b->pixels) + y * b->pitch, static_cast<size_t>(a->w) * 4) != 0) {
+bool samePixels(const Bitmap* a, const SDL_Surface* b) {
+    if (!a || !b || a->width() != b->w || a->height() != b->h || b->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return false;
+    }
+    for (int y = 0; y < b->h; ++y) {
+        if (std::memcmp(a->row(y), static_cast<const uint8_t*>(b->pixels) + y * b->pitch,
+                        static_cast<size_t>(b->w) * 4) != 0) {
             return false;
         }
     }
     return true;
 }
+
+bool samePixels(const Bitmap& a, const SDL_Surface* b) { return samePixels(a.empty() ? nullptr : &a, b); }
 
 Bytes readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -167,23 +181,57 @@ TEST(PngHeader, ReadsSizeAndLayoutAndRefusesDamagedHeaders) {
     }
 }
 
-TEST(PngDecoder, GivesSdlImagePixelsForGeneratedPictures) {
+TEST(PngDecoder, GivesSdlImagePixelsForEveryLayout) {
     const PngSpec specs[] = {
         {31, 17, PNG_COLOR_TYPE_RGB},
         {31, 17, PNG_COLOR_TYPE_RGB_ALPHA},
         {64, 40, PNG_COLOR_TYPE_RGB_ALPHA, 8, true},
         {13, 29, PNG_COLOR_TYPE_RGB, 8, true},
         {1, 1, PNG_COLOR_TYPE_RGB_ALPHA},
+        {13, 9, PNG_COLOR_TYPE_RGB, 8, false, true},    // a transparent colour
+        {13, 9, PNG_COLOR_TYPE_RGB, 16},                // 16-bit samples
+        {13, 9, PNG_COLOR_TYPE_RGB_ALPHA, 16, true},
+        {13, 9, PNG_COLOR_TYPE_RGB, 16, false, true},
+        {17, 11, PNG_COLOR_TYPE_PALETTE},
+        {17, 11, PNG_COLOR_TYPE_PALETTE, 8, true, true},  // palette alphas
+        {17, 11, PNG_COLOR_TYPE_GRAY},
+        {17, 11, PNG_COLOR_TYPE_GRAY, 2},
+        {17, 11, PNG_COLOR_TYPE_GRAY, 16},
+        {17, 11, PNG_COLOR_TYPE_GRAY_ALPHA},
+        {17, 11, PNG_COLOR_TYPE_GRAY_ALPHA, 16, true},
     };
     for (const PngSpec& spec : specs) {
         const Bytes file = makePng(spec);
+        ASSERT_FALSE(file.empty());
         std::string error;
-        SDL_Surface* fast = PngDecoder::decodeArgb(file.data(), file.size(), error);
+        const Bitmap decoded = PngDecoder::decode(file.data(), file.size(), error);
         SDL_Surface* reference = decodeWithSdlImage(file);
-        EXPECT_TRUE(samePixels(fast, reference)) << spec.w << "x" << spec.h << " type " << spec.colorType << " " << error;
-        SDL_FreeSurface(fast);
+        ASSERT_NE(reference, nullptr);
+        EXPECT_TRUE(samePixels(decoded, reference)) << spec.w << "x" << spec.h << " type " << spec.colorType << " depth "
+                                                    << spec.bitDepth << " key " << spec.transparentColor << " " << error;
         SDL_FreeSurface(reference);
     }
+}
+
+// SDL_image turns a grey picture with a transparent grey into 16-bit colours (no use as a
+// reference); the decoder gives grey pixels, the keyed grey fully transparent.
+TEST(PngDecoder, TransparentGreyBecomesAlphaZero) {
+    const Bytes file = makePng(PngSpec{17, 11, PNG_COLOR_TYPE_GRAY, 8, false, true});
+    std::string error;
+    const Bitmap decoded = PngDecoder::decode(file.data(), file.size(), error);
+    ASSERT_FALSE(decoded.empty()) << error;
+    int keyed = 0;
+    for (int y = 0; y < decoded.height(); ++y) {
+        for (int x = 0; x < decoded.width(); ++x) {
+            const uint32_t p = decoded.pixel(x, y);
+            const uint32_t grey = p & 0xff;
+            EXPECT_EQ((p >> 8) & 0xff, grey);
+            EXPECT_EQ((p >> 16) & 0xff, grey);
+            EXPECT_EQ(p >> 24, grey == 7 ? 0u : 255u) << x << "," << y;
+            keyed += grey == 7;
+        }
+    }
+    EXPECT_GT(keyed, 10);
 }
 
 TEST(PngDecoder, GivesSdlImagePixelsForEveryGamePicture) {
@@ -196,35 +244,37 @@ TEST(PngDecoder, GivesSdlImagePixelsForEveryGamePicture) {
         const Bytes file = readFile(entry.path());
         PngHeader header;
         ASSERT_TRUE(PngHeader::read(file.data(), file.size(), header)) << entry.path();
-        if (!header.plainTrueColor()) continue;
         std::string error;
-        SDL_Surface* fast = PngDecoder::decodeArgb(file.data(), file.size(), error);
+        const Bitmap decoded = PngDecoder::decode(file.data(), file.size(), error);
         SDL_Surface* reference = decodeWithSdlImage(file);
-        EXPECT_TRUE(samePixels(fast, reference)) << entry.path() << " " << error;
-        SDL_FreeSurface(fast);
+        EXPECT_TRUE(samePixels(decoded, reference)) << entry.path() << " " << error;
         SDL_FreeSurface(reference);
         ++compared;
     }
     EXPECT_GT(compared, 100);
 }
 
-TEST(PngDecoder, DamagedOrUnsupportedDataGivesAnErrorAndNoSurface) {
+TEST(PngDecoder, DamagedDataGivesAnErrorAndNoPixels) {
     const Bytes good = makePng(PngSpec{40, 40, PNG_COLOR_TYPE_RGB});
     Bytes flipped = good;
     flipped[flipped.size() - 20] ^= 0xff;  // inside the last IDAT: its CRC no longer matches
-    PngSpec deep{4, 4, PNG_COLOR_TYPE_RGB, 16};
+    Bytes huge = good;
+    const uint8_t tooWide[4] = {0, 0, 0x50, 0};  // 20480 pixels wide: beyond any texture
+    std::memcpy(huge.data() + 16, tooWide, 4);
+    const uLong crc = crc32(0, huge.data() + 12, 17);  // the IHDR chunk's type and data
+    for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
     const std::pair<const char*, Bytes> cases[] = {
         {"cut in the pixel data", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
         {"damaged pixel data", flipped},
-        {"16-bit", makePng(deep)},
+        {"wider than any texture", huge},
         {"no PNG at all", Bytes(100, 'x')},
+        {"nothing", Bytes()},
     };
     for (const auto& c : cases) {
         std::string error;
-        SDL_Surface* surface = PngDecoder::decodeArgb(c.second.data(), c.second.size(), error);
-        EXPECT_EQ(surface, nullptr) << c.first;
+        const Bitmap decoded = PngDecoder::decode(c.second.data(), c.second.size(), error);
+        EXPECT_TRUE(decoded.empty()) << c.first;
         EXPECT_FALSE(error.empty()) << c.first;
-        SDL_FreeSurface(surface);
     }
 }
 
@@ -263,7 +313,7 @@ TEST_F(PictureFiles, SizeIsKnownAtOnceAndPixelsComeOnFirstUse) {
     EXPECT_EQ(sprite->getContentSize().width, 50);
     EXPECT_TRUE(texture->decodePending());
     SDL_Surface* reference = decodeWithSdlImage(file);
-    EXPECT_TRUE(samePixels(texture->surface(), reference));
+    EXPECT_TRUE(samePixels(texture->pixels(), reference));
     EXPECT_FALSE(texture->decodePending());
     EXPECT_FALSE(texture->opaque());
     SDL_FreeSurface(reference);
@@ -287,7 +337,7 @@ TEST_F(PictureFiles, WorkersAndFirstUseGiveTheSamePictures) {
         for (int i = 0; i < kPictures; ++i) {
             ASSERT_NE(textures[i], nullptr);
             SDL_Surface* reference = decodeWithSdlImage(files[i]);
-            EXPECT_TRUE(samePixels(textures[i]->surface(), reference)) << "picture " << i << ", workers " << workers;
+            EXPECT_TRUE(samePixels(textures[i]->pixels(), reference)) << "picture " << i << ", workers " << workers;
             EXPECT_EQ(textures[i]->opaque(), i % 2 == 1) << "picture " << i;
             SDL_FreeSurface(reference);
         }
@@ -308,7 +358,8 @@ TEST_F(PictureFiles, PicturesDroppedBeforeUseAreLetGo) {
     PictureDecodeQueue::instance().setWorkerLimit(2);
     Texture* again = Texture::fromFile("d0.png");
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->surface()->w, 300);
+    ASSERT_NE(again->pixels(), nullptr);
+    EXPECT_EQ(again->pixels()->width(), 300);
 }
 
 TEST_F(PictureFiles, DamagedPixelDataLogsOnFirstUseAndDrawsNothing) {
@@ -329,7 +380,7 @@ TEST_F(PictureFiles, DamagedPixelDataLogsOnFirstUseAndDrawsNothing) {
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->size().width, 40);
     EXPECT_TRUE(lines.empty());  // nothing logged from a worker
-    EXPECT_EQ(texture->surface(), nullptr);
+    EXPECT_EQ(texture->pixels(), nullptr);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("cannot decode \\\"broken.png\\\""), std::string::npos) << lines[0];
     auto renderer = rendertest::makeRenderer();

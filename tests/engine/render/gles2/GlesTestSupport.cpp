@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace glestest {
 
@@ -42,15 +43,14 @@ Frame GlSurface::read() const {
 }
 
 eng::Texture* makePicture(int w, int h, const std::function<eng::Color4B(int, int)>& paint, const std::string& name) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    eng::Bitmap pixels(w, h);
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < w; ++x) {
             const eng::Color4B c = paint(x, y);
-            row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+            pixels.setPixel(x, y, eng::Bitmap::pack(c.r, c.g, c.b, c.a));
         }
     }
-    eng::Texture* texture = eng::Texture::fromSurface(s, name);
+    eng::Texture* texture = eng::Texture::fromBitmap(std::move(pixels), name);
     texture->retain();
     return texture;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/BitmapSurface.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/Screenshot.h"
 
@@ -60,13 +61,13 @@ TEST_F(HeadlessShots, ScreenshotOfTheRunningSceneShowsItsPictures) {
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->w, 768);
     EXPECT_EQ(shot->h, 1024);
-    Texture* texture = Texture::fromSurface(shot, "shot");
-    SDL_Surface* argb = texture->surface();
+    const Bitmap argb = BitmapSurface::copyOf(shot);
+    SDL_FreeSurface(shot);
+    ASSERT_FALSE(argb.empty());
     const auto at = [&](int x, int y) {
-        Color4B c;
-        SDL_GetRGBA(static_cast<const uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x], argb->format, &c.r, &c.g,
-                    &c.b, &c.a);
-        return c;
+        const uint32_t p = argb.pixel(x, y);
+        return Color4B{static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+                       static_cast<uint8_t>(p >> 24)};
     };
     EXPECT_TRUE(rendertest::near(at(200, 1024 - 800), Color4B{0, 255, 0, 255}));
     EXPECT_TRUE(rendertest::near(at(400, 500), Color4B{0, 0, 0, 255}));
