@@ -50,9 +50,8 @@ LOCAL_CPP_FEATURES := rtti exceptions
 # into the GL context the app's GLSurfaceView makes current (which also owns the EGL side).
 LOCAL_LDLIBS := -lz -llog -landroid -lGLESv2
 LOCAL_STATIC_LIBRARIES := box2d plist curl sqlite3 png
-# Until the engine's own text and picture code replaces them, text is laid out by SDL_ttf and
-# some pictures are still read through SDL surfaces.
-LOCAL_SHARED_LIBRARIES := SDL2 SDL2_image SDL2_ttf
+# Until the engine's own text code replaces it, text is laid out by SDL_ttf.
+LOCAL_SHARED_LIBRARIES := SDL2 SDL2_ttf
 
 include $(BUILD_SHARED_LIBRARY)
 
@@ -62,5 +61,4 @@ $(call import-module,plist)
 $(call import-module,sqlite3)
 $(call import-module,png)
 $(call import-module,SDL2)
-$(call import-module,SDL2_image)
 $(call import-module,SDL2_ttf)
