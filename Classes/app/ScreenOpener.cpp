@@ -53,6 +53,21 @@ bool openTreatmentOverHub(const std::string& className, bool /*shopMode*/) {
     return hub->openTreatment(number);
 }
 
+// Shop mode has no tools shop and no not-enough-coins popup beneath the chooser, so nothing
+// would close them and set the shop's state back: once the chooser has gone from the title
+// (its close button or the back key, after the game), the state goes back to what closing the
+// popup and the shop leaves, or a hub built later would ignore its back key.
+constexpr const char* kShopModeExitKey = "ScreenOpener.shopModeExit";
+
+void restoreShopStateWhenTheChooserGoes(HelloWorld* title) {
+    title->schedule(kShopModeExitKey, [title](float) {
+        if (title->getChildByTag(HelloWorld::kMiniGameChooserTag)) return;
+        isOpenShopScreen = 0;
+        isComeFromToolsShopScreen = 0;
+        title->unschedule(kShopModeExitKey);
+    });
+}
+
 // A mini-game over its chooser on the title, as the chooser's button pushes it.
 bool openGameOverChooser(const std::string& className, bool shopMode) {
     const int slot = MiniGameRegistry::slotOf(className.c_str());
@@ -71,6 +86,7 @@ bool openGameOverChooser(const std::string& className, bool shopMode) {
     if (shopMode) {
         isComeFromToolsShopScreen = 1;
         isOpenShopScreen = 3;
+        restoreShopStateWhenTheChooserGoes(title);
     }
     chooser->Menu(chooser->gameButton(slot));
     return true;

@@ -13,7 +13,8 @@
 // chooser stays beneath and quitting the game comes back to it. With `shopMode` the chooser
 // counts as opened from the tools shop's not-enough-coins popup (`isComeFromToolsShopScreen`
 // 1, `isOpenShopScreen` 3, made 4 by the button): the game shows its target and pays 50 coins
-// for reaching it.
+// for reaching it. Once the chooser has gone from the title (after the game), both are set
+// back to 0, as closing the popup and the shop would.
 //
 // More kinds of screen plug in as one more row of the opener table in ScreenOpener.cpp.
 

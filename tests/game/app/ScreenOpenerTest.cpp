@@ -6,9 +6,13 @@
 #include "app/TreatmentRegistry.h"
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"
+#include "hub/HelloWorld.h"
 #include "hub/LevelScreen.h"
 #include "hub/TreatmentSpots.h"
 #include "minigames/MiniGameRegistry.h"
+#include "minigames/MiniGame_LevelScreen.h"
+
+#include "engine/render/MenuItemImage.h"
 #include "support/HubGame.h"
 
 #include "engine/core/Director.h"
@@ -147,6 +151,40 @@ TEST(ScreenOpener, OpensAGameOverItsChooserOnTheTitleAsItsButtonDoes) {
         EXPECT_EQ(isComeFromToolsShopScreen, shopMode ? 1 : 0);
         EXPECT_EQ(isOpenShopScreen, shopMode ? 4 : 0);
         EXPECT_FALSE(anyTreatmentDone());
+    }
+}
+
+// Leaving shop mode, the game by its back key and then the chooser on the title by its close
+// button or by the title's back key, leaves the shop's state as closing the real shop does:
+// the hub built afterwards answers its back key with the title.
+TEST(ScreenOpener, LeavingShopModeRestoresTheShopStateAndTheHubsBackKey) {
+    for (const bool byCloseButton : {true, false}) {
+        SCOPED_TRACE(byCloseButton);
+        HubGame game;
+        ASSERT_TRUE(ScreenOpener::open("Matching", true));
+        game.wait(0.5);
+        game.back();  // the game: back to its chooser
+        game.wait(1.5);
+        ASSERT_EQ(game.scenes(), std::vector<std::string>{"HelloWorld"});
+        ASSERT_NE(game.title(), nullptr);
+        auto* chooser =
+            dynamic_cast<MiniGame_LevelScreen*>(game.title()->getChildByTag(HelloWorld::kMiniGameChooserTag));
+        ASSERT_NE(chooser, nullptr);
+        if (byCloseButton) {
+            game.tapNode(chooser->closeButton());
+        } else {
+            game.back();
+        }
+        game.wait(0.2);
+        ASSERT_EQ(game.title()->getChildByTag(HelloWorld::kMiniGameChooserTag), nullptr);
+        EXPECT_EQ(isOpenShopScreen, 0);
+        EXPECT_EQ(isComeFromToolsShopScreen, 0);
+        game.wait(1.0);
+        game.playToHub();
+        ASSERT_NE(game.hub(), nullptr);
+        game.back();
+        game.wait(1.5);
+        EXPECT_NE(game.title(), nullptr) << "the hub's back key leads to the title";
     }
 }
 
