@@ -164,10 +164,10 @@ void registerScene(const std::string& name, SceneFactory scene) {
     }
 }
 
-// Every built treatment once, in spot order, then the bag (21 is the dentist again).
+// Every built treatment once, in spot order, then the bag (the last number is the dentist again).
 std::vector<std::pair<std::string, SceneFactory>> builtScenes() {
     std::vector<std::pair<std::string, SceneFactory>> scenes;
-    for (int number = TreatmentRegistry::kFirst; number < TreatmentRegistry::kLast; ++number) {
+    for (int number = TreatmentRegistry::kFirst; number < TreatmentRegistry::last(); ++number) {
         if (SceneFactory scene = TreatmentRegistry::forNumber(number)) {
             scenes.emplace_back(TreatmentRegistry::classNameOf(number), scene);
         }

@@ -23,6 +23,8 @@
 #include "treatments/StomachCarView.h"
 #include "treatments/VegetableView.h"
 
+#include <map>
+
 namespace {
 
 struct Entry {
@@ -55,31 +57,38 @@ const Entry kTreatments[] = {
     {TreatmentKind::Stomach_HeartView, &Stomach_HeartView::scene},
 };
 
-constexpr int kSpots = 20;  // numbers with a slot of their own (21 shares the slot of 2)
 constexpr TreatmentKind kBagKind = TreatmentKind::ProkitView;
 
 // Stand-ins the tests put in place, by slot (0: the bag). Not overridden: the list's own.
-SceneFactory gOverride[kSpots + 1] = {};
-bool gOverridden[kSpots + 1] = {};
+std::map<int, SceneFactory>& overrides() {
+    static std::map<int, SceneFactory> bySlot;
+    return bySlot;
+}
 
-int slotOf(int number) { return number == 21 ? 2 : number; }
+// The dentist's second number shares the slot of its first.
+int slotOf(int number) {
+    return number == TreatmentTable::secondDentistNumber() ? TreatmentTable::row(TreatmentKind::DentClinicView).number
+                                                           : number;
+}
 
 const TreatmentInfo* rowOfSlot(int slot) {
     return slot == TreatmentRegistry::kBag ? &TreatmentTable::row(kBagKind) : TreatmentTable::forNumber(slot);
 }
 
 SceneFactory lookUp(int slot) {
-    if (gOverridden[slot]) return gOverride[slot];
+    const auto found = overrides().find(slot);
+    if (found != overrides().end()) return found->second;
     const TreatmentInfo* row = rowOfSlot(slot);
     return row ? TreatmentRegistry::forKind(row->kind) : nullptr;
 }
 
 SceneFactory put(int slot, SceneFactory factory) {
     SceneFactory before = lookUp(slot);
-    gOverride[slot] = factory;
-    gOverridden[slot] = true;
+    overrides()[slot] = factory;
     return before;
 }
+
+bool opensATreatment(int number) { return number >= TreatmentRegistry::kFirst && number <= TreatmentRegistry::last(); }
 
 }  // namespace
 
@@ -91,21 +100,23 @@ SceneFactory TreatmentRegistry::forKind(TreatmentKind kind) {
 }
 
 SceneFactory TreatmentRegistry::forNumber(int number) {
-    if (number < kFirst || number > kLast) return nullptr;
+    if (!opensATreatment(number)) return nullptr;
     return lookUp(slotOf(number));
 }
+
+int TreatmentRegistry::last() { return TreatmentTable::lastNumber(); }
 
 SceneFactory TreatmentRegistry::forBag() { return lookUp(kBag); }
 
 std::string TreatmentRegistry::classNameOf(int number) {
-    if (number != kBag && (number < kFirst || number > kLast)) return {};
+    if (number != kBag && !opensATreatment(number)) return {};
     const TreatmentInfo* row = rowOfSlot(slotOf(number));
     return row ? row->className : "";
 }
 
 int TreatmentRegistry::numberOf(const std::string& className) {
     if (className == TreatmentTable::row(kBagKind).className) return kBag;
-    for (int n = kFirst; n <= kSpots; ++n) {
+    for (int n = kFirst; n <= TreatmentTable::spotCount(); ++n) {
         if (className == classNameOf(n)) return n;
     }
     return kNone;
@@ -113,7 +124,7 @@ int TreatmentRegistry::numberOf(const std::string& className) {
 
 std::vector<std::string> TreatmentRegistry::builtClassNames() {
     std::vector<std::string> names;
-    for (int n = kFirst; n <= kSpots; ++n) {
+    for (int n = kFirst; n <= TreatmentTable::spotCount(); ++n) {
         if (lookUp(n)) names.push_back(classNameOf(n));
     }
     if (forBag()) names.push_back(classNameOf(kBag));
@@ -121,7 +132,7 @@ std::vector<std::string> TreatmentRegistry::builtClassNames() {
 }
 
 SceneFactory TreatmentRegistry::replace(int number, SceneFactory factory) {
-    if (number < kFirst || number > kLast) return nullptr;
+    if (!opensATreatment(number)) return nullptr;
     return put(slotOf(number), factory);
 }
 

@@ -1,6 +1,7 @@
 #include "frame/FirstLaunch.h"
 
 #include "frame/CalendarDate.h"
+#include "frame/MiniGameBadge.h"
 #include "frame/SettingsKeys.h"
 
 #include "engine/services/SettingsStore.h"
@@ -12,8 +13,8 @@ namespace {
 int dayCounter = 1;
 
 void seedMiniGames(eng::SettingsStore& store) {
-    store.setInt(keys::RemainingGameToPlay, FirstLaunch::kMiniGames);
-    for (int n = 1; n <= FirstLaunch::kMiniGames; ++n) {
+    store.setInt(keys::RemainingGameToPlay, MiniGameBadge::kGames);
+    for (int n = 1; n <= MiniGameBadge::kGames; ++n) {
         store.setInt(keyWithNumber(keys::RemainingMiniGameToPlay, n), 0);
         store.flush();
     }

@@ -15,6 +15,5 @@ public:
     static void resetDayCounter();
 
     static constexpr int kStartingCoins = 800;
-    static constexpr int kMiniGames = 6;
     static constexpr int kBonusDays = 5;
 };

@@ -10,6 +10,9 @@ class Label;
 
 class MiniGameBadge {
 public:
+    // The number of mini-game slots, for the first launch and the badge (which sit below the
+    // games and cannot read their table); minigames/MiniGameTable.cpp checks it against its
+    // rows when it compiles.
     static constexpr int kGames = 6;
     // Counts the newly started games into `badge` (may be null: only the counting happens).
     static void CheckMiniGameCounter(eng::Label* badge);

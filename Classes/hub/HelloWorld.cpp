@@ -13,6 +13,7 @@
 #include "hub/LevelScreen.h"
 #include "frame/MiniGameBadge.h"
 #include "frame/MiniGameChooserOpener.h"
+#include "kit/TreatmentTable.h"
 #include "kit/ZoomPresentation.h"
 #include "ui/AddSprite.h"
 #include "ui/ButtonFeedback.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr const char* kPlaySound = "play button.mp3";
 constexpr const char* kSoundOn = "Zuli_Doctor_Sound-on.png";
 constexpr const char* kSoundOff = "Zuli_Doctor_Sound-off.png";
-constexpr int kTreatmentKeysCleared = 22;
 constexpr int kPopupZ = 10000000;
 constexpr int kCoinsZ = 1000;
 constexpr float kMusicVolume = 0.3f;
@@ -159,7 +159,9 @@ void HelloWorld::CheckMiniGameCounter() { MiniGameBadge::CheckMiniGameCounter(mi
 // Every visit to the clinic from the title starts with all treatments open again.
 void HelloWorld::clearTreatmentProgress() {
     eng::SettingsStore& store = eng::SettingsStore::instance();
-    for (int n = 1; n <= kTreatmentKeysCleared; ++n) {
+    // Every spot's key, the dentist's second number's and the one after it.
+    const int lastKey = TreatmentTable::lastNumber() + 1;
+    for (int n = 1; n <= lastKey; ++n) {
         store.setBool(keyWithNumber(keys::isViewDone, n), false);
         store.flush();
     }

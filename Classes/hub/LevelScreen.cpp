@@ -10,6 +10,7 @@
 #include "frame/MiniGameBadge.h"
 #include "frame/MiniGameChooserOpener.h"
 #include "frame/Navigation.h"
+#include "kit/TreatmentTable.h"
 #include "kit/ZoomPresentation.h"
 #include "ui/AddSprite.h"
 #include "ui/ButtonFeedback.h"
@@ -34,8 +35,6 @@ constexpr const char* kSpotSound = "Level_press button.mp3";
 constexpr int kPopupZ = 10000000;
 constexpr int kMiniGameChooserZ = 1000000;
 constexpr int kCurtainZ = 1000;
-constexpr int kTreatments = 20;     // spots with a key of their own
-constexpr int kLastTreatment = 21;  // 21 opens the dentist's, as 2 does
 constexpr float kOpenTreatmentDelay = 2.0f;
 
 // Closed, the curtains overlap in the middle of the stage; open, they hang off its sides.
@@ -48,7 +47,7 @@ const eng::Vec2 kRightOpen(768, 512);
 
 bool allTreatmentsDone() {
     eng::SettingsStore& store = eng::SettingsStore::instance();
-    for (int n = 1; n <= kTreatments; ++n) {
+    for (int n = 1; n <= TreatmentTable::spotCount(); ++n) {
         if (!store.getBool(keyWithNumber(keys::isViewDone, n))) return false;
     }
     return true;
@@ -229,7 +228,7 @@ void LevelScreen::Transition(float dt) {
     eng::log("Transition Tag : %d", chosen_);
     isShowMore = 0;
     JavaBridge::instance().hideMore();
-    if (chosen_ <= 0 || chosen_ > kLastTreatment) return;
+    if (chosen_ <= 0 || chosen_ > TreatmentTable::lastNumber()) return;
     pushPending(dt);
 }
 

@@ -40,7 +40,7 @@ public:
     // Every button's handler, by the button's tag.
     void ActiononButton(eng::Node* item);
     // A spot's push, 2 s after the tap: logs the chosen number, hides the more-games button and
-    // pushes that treatment's scene (nothing for a number outside 1..21).
+    // pushes that treatment's scene (nothing for a number that opens no treatment).
     void Transition(float dt);
     // The untried-games badge update of the mini-games button.
     void CheckMiniGameCounter(float dt);

@@ -6,15 +6,17 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
 
+#include <algorithm>
+
 namespace {
 
 // Area 1 is the first the doctor walks to after the title; 0 comes last in the round.
 const TreatmentSpots::Area kAreaTable[TreatmentSpots::kAreas] = {
-    {{{17, {327, 796}}, {18, {477, 349}}, {15, {505, 706}}, {20, {487, 822}}}},
-    {{{1, {223, 427}}, {2, {522, 721}}, {3, {497, 249}}, {4, {292, 912}}}},
-    {{{5, {376, 566}}, {6, {413, 665}}, {7, {353, 376}}, {8, {481, 391}}}},
-    {{{9, {246, 867}}, {10, {493, 596}}, {11, {346, 238}}, {12, {364, 380}}}},
-    {{{13, {307, 966}}, {14, {296, 607}}, {19, {539, 773}}, {16, {308, 142}}}},
+    {{17, {327, 796}}, {18, {477, 349}}, {15, {505, 706}}, {20, {487, 822}}},
+    {{1, {223, 427}}, {2, {522, 721}}, {3, {497, 249}}, {4, {292, 912}}},
+    {{5, {376, 566}}, {6, {413, 665}}, {7, {353, 376}}, {8, {481, 391}}},
+    {{9, {246, 867}}, {10, {493, 596}}, {11, {346, 238}}, {12, {364, 380}}},
+    {{13, {307, 966}}, {14, {296, 607}}, {19, {539, 773}}, {16, {308, 142}}},
 };
 
 bool finished(int number) {
@@ -36,7 +38,14 @@ int TreatmentSpots::areaOf(int number) {
     return -1;
 }
 
+int TreatmentSpots::circleCount() {
+    size_t widest = 0;
+    for (const Area& spots : kAreaTable) widest = std::max(widest, spots.size());
+    return static_cast<int>(widest);
+}
+
 void TreatmentSpots::build(eng::Node* hub) {
+    circles_.assign(static_cast<size_t>(circleCount()), nullptr);
     for (eng::Sprite*& circle : circles_) {
         circle = eng::Sprite::create(kCirclePicture);
         circle->setPosition(1000000, 545.931641f);
@@ -53,7 +62,13 @@ void TreatmentSpots::layOut(int level) {
     }
     CheckIsRight(level);
     const Area& spots = area(level);
-    for (int k = 0; k < kCircles; ++k) circles_[static_cast<size_t>(k)]->setPosition(spots[static_cast<size_t>(k)].at);
+    for (size_t k = 0; k < circles_.size(); ++k) {
+        if (k < spots.size()) {
+            circles_[k]->setPosition(spots[k].at);
+        } else {
+            circles_[k]->setVisible(false);
+        }
+    }
 }
 
 void TreatmentSpots::startPulse() {
@@ -65,9 +80,9 @@ void TreatmentSpots::startPulse() {
 
 void TreatmentSpots::CheckIsRight(int level) {
     const Area& spots = area(level);
-    for (int k = 0; k < kCircles; ++k) {
-        if (!finished(spots[static_cast<size_t>(k)].number)) continue;
-        eng::Sprite* circle = circles_[static_cast<size_t>(k)];
+    for (size_t k = 0; k < spots.size() && k < circles_.size(); ++k) {
+        if (!finished(spots[k].number)) continue;
+        eng::Sprite* circle = circles_[k];
         circle->setTexture(kTickPicture);
         circle->stopAllActions();
     }
@@ -75,10 +90,10 @@ void TreatmentSpots::CheckIsRight(int level) {
 
 int TreatmentSpots::CheckViewSelection(const eng::Vec2& point, int level) const {
     const Area& spots = area(level);
-    for (int k = 0; k < kCircles; ++k) {
-        const eng::Sprite* circle = circles_[static_cast<size_t>(k)];
+    for (size_t k = 0; k < spots.size() && k < circles_.size(); ++k) {
+        const eng::Sprite* circle = circles_[k];
         if (level == 1 && !circle->isVisible()) continue;
-        if (circle->boundingBoxContains(point)) return spots[static_cast<size_t>(k)].number;
+        if (circle->boundingBoxContains(point)) return spots[k].number;
     }
     return 0;
 }

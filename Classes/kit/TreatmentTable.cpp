@@ -43,6 +43,9 @@ const TreatmentInfo kRows[] = {
     {K::RedEyeView,        "RedEyeView",        20, "isViewDone20", "RedEyeView",            kVegetableBg, 9999,   10000000,   6.1f, B::None, 1000, S::TopLeft, false, false, "redeyeview_complete.mp3"},
 };
 
+// The scene the first number after the spots opens as well: a second way into the dentist's.
+constexpr TreatmentKind kSecondNumberKind = TreatmentKind::DentClinicView;
+
 constexpr float kStiff = 50000.0f;
 
 const PhysicsSceneInfo kPhysicsRows[] = {
@@ -90,8 +93,18 @@ const TreatmentInfo* TreatmentTable::find(const char* className) {
     return nullptr;
 }
 
+int TreatmentTable::spotCount() {
+    int spots = 0;
+    for (const TreatmentInfo& row : kRows) {
+        if (row.number > 0) ++spots;
+    }
+    return spots;
+}
+
+int TreatmentTable::secondDentistNumber() { return spotCount() + 1; }
+
 const TreatmentInfo* TreatmentTable::forNumber(int number) {
-    if (number == 21) number = 2;  // a second way into the dentist scene
+    if (number == secondDentistNumber()) return &row(kSecondNumberKind);
     if (number <= 0) return nullptr;
     for (const TreatmentInfo& row : kRows) {
         if (row.number == number) return &row;

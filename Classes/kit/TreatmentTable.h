@@ -26,7 +26,8 @@ enum class BurstPlace {
 struct TreatmentInfo {
     TreatmentKind kind;
     const char* className;
-    int number;              // treatment spot in the hub (2 also opens as 21; ProkitView: the bag, 0)
+    int number;              // treatment spot in the hub, 1 up (ProkitView: the bag, 0; the dentist's
+                             // 2 also opens as secondDentistNumber())
     const char* key;         // "isViewDone%d" written when finished
     const char* screenName;  // screen-view hit
     const char* background;
@@ -57,8 +58,14 @@ public:
     // The row of a class name, or nullptr (with a log line): for tools and scripts that name
     // a treatment by its class.
     static const TreatmentInfo* find(const char* className);
-    // The row of a hub spot number (21 gives the row of 2), or nullptr.
+    // The row of a hub spot number (secondDentistNumber() gives the dentist's), or nullptr.
     static const TreatmentInfo* forNumber(int number);
+    // The rows own the numbers: the spots are 1..spotCount() (every row but the bag's), and the
+    // first number after them (21 with twenty spots) opens the dentist's scene as its own does.
+    static int spotCount();
+    static int secondDentistNumber();
+    // The highest number that opens a treatment.
+    static int lastNumber() { return secondDentistNumber(); }
 
     static const TreatmentInfo* rows();
     static size_t rowCount();

@@ -8,24 +8,48 @@
 #include "minigames/ShootTheJelly_Playarea.h"
 #include "minigames/SumOn_Playarea.h"
 
-#include <array>
-#include <cstddef>
+#include <cstring>
+#include <map>
 #include <utility>
 
 namespace {
 
-// By slot: 1 Boo_Slide, 2 Matching, 3 Bicycle_Playarea, 4 Bubblel_Shooter, 5 SumOn_Playarea,
-// 6 ShootTheJelly_Playarea.
-std::array<GameSceneFactory, MiniGameTable::kGames> gFactories = {
-    &Boo_Slide::scene, &Matching::scene, &Bicycle_Playarea::scene, &Bubblel_Shooter::scene, &SumOn_Playarea::scene,
-    &ShootTheJelly_Playarea::scene,
+struct Entry {
+    const char* className;
+    GameSceneFactory scene;
 };
+
+// One line per game that is part of the game (its include goes at the top); its slot comes
+// from its row in MiniGameTable.
+const Entry kGames[] = {
+    {"Boo_Slide", &Boo_Slide::scene},
+    {"Matching", &Matching::scene},
+    {"Bicycle_Playarea", &Bicycle_Playarea::scene},
+    {"Bubblel_Shooter", &Bubblel_Shooter::scene},
+    {"SumOn_Playarea", &SumOn_Playarea::scene},
+    {"ShootTheJelly_Playarea", &ShootTheJelly_Playarea::scene},
+};
+
+// Stand-ins the tests put in place, by slot.
+std::map<int, GameSceneFactory>& overrides() {
+    static std::map<int, GameSceneFactory> bySlot;
+    return bySlot;
+}
+
+GameSceneFactory listed(const char* className) {
+    for (const Entry& entry : kGames) {
+        if (std::strcmp(entry.className, className) == 0) return entry.scene;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 GameSceneFactory MiniGameRegistry::forSlot(int slot) {
-    if (slot < 1 || slot > MiniGameTable::kGames) return nullptr;
-    return gFactories[static_cast<std::size_t>(slot - 1)];
+    const MiniGameInfo* row = MiniGameTable::forSlot(slot);
+    if (!row) return nullptr;
+    const auto found = overrides().find(slot);
+    return found != overrides().end() ? found->second : listed(row->className);
 }
 
 int MiniGameRegistry::slotOf(const char* className) {
@@ -34,8 +58,10 @@ int MiniGameRegistry::slotOf(const char* className) {
 }
 
 GameSceneFactory MiniGameRegistry::replace(int slot, GameSceneFactory factory) {
-    if (slot < 1 || slot > MiniGameTable::kGames) return nullptr;
-    return std::exchange(gFactories[static_cast<std::size_t>(slot - 1)], factory);
+    if (!MiniGameTable::forSlot(slot)) return nullptr;
+    GameSceneFactory before = forSlot(slot);
+    overrides()[slot] = factory;
+    return before;
 }
 
 std::vector<std::string> MiniGameRegistry::builtClassNames() {

@@ -3,7 +3,8 @@
 // (autoreleased), like `Matching::scene`; null while that game is not part of the game yet,
 // and the chooser then logs that it is not there and pushes nothing.
 //
-// To plug a game in, put its scene() in the table of MiniGameRegistry.cpp.
+// To plug a game in, put its class name and scene() in the list of MiniGameRegistry.cpp; its
+// slot is its row's in MiniGameTable.
 
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ using GameSceneFactory = eng::Scene* (*)();
 
 class MiniGameRegistry {
 public:
-    // The scene factory of slot 1..6, or null.
+    // The scene factory of a slot of the table, or null.
     static GameSceneFactory forSlot(int slot);
     // The slot of a game class that is part of the game, or 0.
     static int slotOf(const char* className);

@@ -17,21 +17,18 @@
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/Menu.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr const char* kBackdrop = "Pausegame_Bg.png";
 constexpr const char* kPanel = "MiniGameLevel_minigame_levelscreen.png";
 constexpr const char* kClose = "MiniGameLevel_close.png";
+// The game that reads "isRestartSumGame" to know it was just entered from here.
+constexpr const char* kSumGame = "SumOn_Playarea";
 
-// Game buttons by slot 1..6.
-const eng::Vec2 kGamePositions[MiniGameTable::kGames] = {{225, 800}, {525, 800}, {225, 515},
-                                                         {525, 515}, {225, 250}, {525, 250}};
 const eng::Vec2 kClosePosition(715, 940);
 const eng::Vec2 kCentre(384, 512);
-
-// The help flags in the order the chooser writes them.
-const char* const kHelpFlags[] = {keys::SlidingHelp, keys::SumOnHelp, keys::BicycleHelp,
-                                  keys::ShootJellyHelp, keys::BubbleHelp, keys::MatchingHelp};
 
 }  // namespace
 
@@ -48,11 +45,9 @@ bool MiniGame_LevelScreen::init() {
     // Backdrop and panel keep the default tag: a tap on them only swallows the touch.
     backdrop_ = addButton(kBackdrop, kCentre, eng::kNoTag);
     addButton(kPanel, kCentre, eng::kNoTag);
-    for (const MiniGameInfo& game : MiniGameTable::all()) {
-        games_[static_cast<size_t>(game.slot - 1)] =
-            addButton(game.button, kGamePositions[game.slot - 1], game.tag);
-    }
-    close_ = addButton(kClose, kClosePosition, MiniGameTable::kCloseTag);
+    games_.clear();
+    for (const MiniGameInfo& game : MiniGameTable::all()) games_.push_back(addButton(game.button, game.buttonAt, game.tag));
+    close_ = addButton(kClose, kClosePosition, MiniGameTable::closeTag());
     close_->setScale(DesignSpace::uniformScale());
     return true;
 }
@@ -69,14 +64,14 @@ eng::MenuItemImage* MiniGame_LevelScreen::addButton(const char* picture, const e
 }
 
 eng::MenuItemImage* MiniGame_LevelScreen::gameButton(int slot) const {
-    if (slot < 1 || slot > MiniGameTable::kGames) return nullptr;
+    if (slot < 1 || slot > static_cast<int>(games_.size())) return nullptr;
     return games_[static_cast<size_t>(slot - 1)];
 }
 
 void MiniGame_LevelScreen::setAllHelpFlags() {
     eng::SettingsStore& store = eng::SettingsStore::instance();
-    for (const char* flag : kHelpFlags) {
-        store.setBool(flag, true);
+    for (const MiniGameInfo& game : MiniGameTable::all()) {
+        store.setBool(game.helpKey, true);
         store.flush();
     }
 }
@@ -88,14 +83,15 @@ void MiniGame_LevelScreen::Menu(eng::Node* item) {
     setAllHelpFlags();
     const int tag = item->getTag();
     if (const MiniGameInfo* game = MiniGameTable::forTag(tag)) {
-        startGame(game->slot);
-    } else if (tag == MiniGameTable::kCloseTag) {
+        startGame(*game);
+    } else if (tag == MiniGameTable::closeTag()) {
         close();
     }
     release();
 }
 
-void MiniGame_LevelScreen::startGame(int slot) {
+void MiniGame_LevelScreen::startGame(const MiniGameInfo& game) {
+    const int slot = game.slot;
     GameSceneFactory factory = MiniGameRegistry::forSlot(slot);
     if (!factory) {
         eng::log("MiniGame_LevelScreen: game %d is not there yet", slot);
@@ -106,12 +102,12 @@ void MiniGame_LevelScreen::startGame(int slot) {
     if (store.getInt(slotKey) == 0) store.setInt(slotKey, 1);
     if (isOpenMiniGameFromSettingPanel == 1) isOpenMiniGameFromSettingPanel = 2;
     if (isOpenShopScreen == 3) isOpenShopScreen = 4;
-    if (slot == 5) {
+    if (std::strcmp(game.className, kSumGame) == 0) {
         store.setBool(keys::isRestartSumGame, false);
         store.flush();
     }
     eng::AudioPlayer::instance().playEffect(kButtonSound, false);
-    if (eng::Scene* game = factory()) eng::Director::instance().pushScene(game);
+    if (eng::Scene* scene = factory()) eng::Director::instance().pushScene(scene);
 }
 
 void MiniGame_LevelScreen::close() {

@@ -3,7 +3,7 @@
 // (tag 2222) and the tools shop's not-enough-coins popup (tag 333) add over themselves. A game
 // button pushes that game's scene (the chooser stays underneath, so quitting the game comes
 // back here); the close button removes the chooser. Every press, the backdrop's included,
-// first sets the six help flags, so the next game shows its hint card.
+// first sets every game's help flag, so the next game shows its hint card.
 //
 // Starting a game marks its slot "RemainingMiniGameToPlay_N" 1 (never started -> started); the
 // next title, hub or settings panel counts it on the untried-games badge (MiniGameBadge).
@@ -13,7 +13,7 @@
 
 #include "engine/core/Layer.h"
 
-#include <array>
+#include <vector>
 
 namespace eng {
 class MenuItemImage;
@@ -45,11 +45,11 @@ protected:
 private:
     eng::MenuItemImage* addButton(const char* picture, const eng::Vec2& position, int tag);
     static void setAllHelpFlags();
-    void startGame(int slot);
+    void startGame(const MiniGameInfo& game);
     void close();
 
     // Children of this layer's menus; non-owning.
     eng::MenuItemImage* backdrop_ = nullptr;
     eng::MenuItemImage* close_ = nullptr;
-    std::array<eng::MenuItemImage*, 6> games_{};
+    std::vector<eng::MenuItemImage*> games_;  // by slot, from 1
 };

@@ -171,7 +171,7 @@ TEST_F(RunnerBinaryTest, OpenRefusesNamesItCannotOpenWithCodeTwoAndTheNamesItKno
     };
     std::vector<Case> cases = {{"Foo", "no screen has that name"}, {"brainview", "no screen has that name"}};
     // The first treatment that is not built yet, while there is one.
-    for (int n = TreatmentRegistry::kFirst; n < TreatmentRegistry::kLast; ++n) {
+    for (int n = TreatmentRegistry::kFirst; n < TreatmentRegistry::last(); ++n) {
         if (TreatmentRegistry::forNumber(n)) continue;
         cases.push_back({TreatmentRegistry::classNameOf(n), "that screen is not built yet"});
         break;

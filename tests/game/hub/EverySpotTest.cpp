@@ -9,11 +9,13 @@
 #include "frame/SettingsKeys.h"
 #include "hub/LevelScreen.h"
 #include "hub/TreatmentSpots.h"
+#include "kit/TreatmentTable.h"
 
 #include "engine/render/Sprite.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -83,5 +85,32 @@ TEST_P(EverySpot, StandsWhereItsAreaPutsItAndOpensItsTreatment) {
 
 INSTANTIATE_TEST_SUITE_P(AllSpots, EverySpot, ::testing::ValuesIn(kSpots),
                          [](const ::testing::TestParamInfo<Spot>& row) { return std::string(row.param.className); });
+
+}  // namespace
+
+namespace {
+
+// A treatment is reachable only through its spot: every numbered row of the treatment table
+// has exactly one among the areas, and every spot opens a row; no area has more spots than
+// the hub has circles.
+TEST(HubSpots, EveryNumberedTreatmentHasExactlyOneSpot) {
+    std::map<int, int> spotsOf;
+    for (int level = 0; level < TreatmentSpots::kAreas; ++level) {
+        const TreatmentSpots::Area& area = TreatmentSpots::area(level);
+        EXPECT_LE(static_cast<int>(area.size()), TreatmentSpots::circleCount()) << level;
+        for (const TreatmentSpots::Spot& spot : area) {
+            ++spotsOf[spot.number];
+            const TreatmentInfo* row = TreatmentTable::forNumber(spot.number);
+            ASSERT_NE(row, nullptr) << spot.number;
+            EXPECT_EQ(row->number, spot.number) << "a spot opens the dentist's second number";
+        }
+    }
+    for (size_t i = 0; i < TreatmentTable::rowCount(); ++i) {
+        const TreatmentInfo& row = TreatmentTable::rows()[i];
+        if (row.number <= 0) continue;  // the bag opens from its button
+        EXPECT_EQ(spotsOf[row.number], 1) << row.className;
+    }
+    EXPECT_EQ(static_cast<int>(spotsOf.size()), TreatmentTable::spotCount());
+}
 
 }  // namespace

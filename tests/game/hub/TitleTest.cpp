@@ -6,6 +6,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"
 #include "hub/HelloWorld.h"
+#include "kit/TreatmentTable.h"
 #include "frame/Navigation.h"
 #include "hub/LevelScreen.h"
 
@@ -50,10 +51,13 @@ TEST(Title, TopRowIsOnScreenAndRoundOnSurfacesOutsideTheTable) {
 
 TEST(Title, BuildClearsTreatmentProgressAndSetsTheGlobals) {
     HubBoot boot;
-    for (int n = 1; n <= 22; ++n) boot.bools.emplace_back(keyWithNumber(keys::isViewDone, n), true);
+    for (int n = 1; n <= 23; ++n) boot.bools.emplace_back(keyWithNumber(keys::isViewDone, n), true);
     HubGame game(boot);
     eng::SettingsStore& store = eng::SettingsStore::instance();
+    // Every spot's key, the dentist's second number's and one more: 1 to 22 for twenty spots.
+    ASSERT_EQ(TreatmentTable::lastNumber() + 1, 22);
     for (int n = 1; n <= 22; ++n) EXPECT_FALSE(store.getBool(keyWithNumber(keys::isViewDone, n))) << n;
+    EXPECT_TRUE(store.getBool(keyWithNumber(keys::isViewDone, 23)));
     EXPECT_EQ(isFromMainScreen, 1);
     EXPECT_EQ(SelectedLevel, 0);
     EXPECT_EQ(isShowMorePopup, 1);

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,29 @@ TEST(TreatmentTable, AnUnknownNameIsLoggedAndGivesNoRow) {
     EXPECT_EQ(TreatmentTable::find("NoSuchView"), nullptr);
     EXPECT_EQ(TreatmentTable::physics(TreatmentKind::HandView), nullptr);  // no world
     EXPECT_FALSE(harness.logLines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The rows own the numbers: the spots are 1..n without a gap, one row each, the bag has none,
+// and the first number after the spots is the dentist's second way in.
+TEST(TreatmentTable, TheRowsNumberTheSpotsAndTheDentistsSecondNumber) {
+    std::vector<int> numbers;
+    for (size_t i = 0; i < TreatmentTable::rowCount(); ++i) {
+        if (TreatmentTable::rows()[i].number > 0) numbers.push_back(TreatmentTable::rows()[i].number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    ASSERT_EQ(static_cast<int>(numbers.size()), TreatmentTable::spotCount());
+    for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1);
+    EXPECT_EQ(TreatmentTable::spotCount(), static_cast<int>(TreatmentTable::rowCount()) - 1);  // all but the bag
+    const int second = TreatmentTable::secondDentistNumber();
+    EXPECT_EQ(second, TreatmentTable::spotCount() + 1);
+    EXPECT_EQ(TreatmentTable::lastNumber(), second);
+    ASSERT_NE(TreatmentTable::forNumber(second), nullptr);
+    EXPECT_EQ(TreatmentTable::forNumber(second)->kind, TreatmentKind::DentClinicView);
+    EXPECT_EQ(TreatmentTable::forNumber(second + 1), nullptr);
 }
 
 }  // namespace

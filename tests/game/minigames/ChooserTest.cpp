@@ -45,16 +45,16 @@ class ChooserTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gScenesBuilt = 0;
-        for (int slot = 1; slot <= MiniGameTable::kGames; ++slot) {
-            saved_[static_cast<size_t>(slot - 1)] = MiniGameRegistry::replace(slot, &standInGame);
+        for (int slot = 1; slot <= MiniGameTable::count(); ++slot) {
+            saved_.push_back(MiniGameRegistry::replace(slot, &standInGame));
         }
     }
     void TearDown() override {
-        for (int slot = 1; slot <= MiniGameTable::kGames; ++slot) {
+        for (int slot = 1; slot <= MiniGameTable::count(); ++slot) {
             MiniGameRegistry::replace(slot, saved_[static_cast<size_t>(slot - 1)]);
         }
     }
-    std::array<GameSceneFactory, MiniGameTable::kGames> saved_{};
+    std::vector<GameSceneFactory> saved_;
 };
 
 // A later launch: the first-launch seeding is behind us, so the given counters stand.
@@ -284,6 +284,61 @@ TEST_F(ChooserTest, AGameThatIsNotThereYetPushesNothing) {
     EXPECT_TRUE(game.loggedContaining("game 3 is not there yet"));
     EXPECT_EQ(game.scenes().size(), 1u);
     EXPECT_EQ(slotState(3), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A seventh game added to the table the way a new developer adds one: its row (with its
+// button's place) is all the chooser needs.
+class SeventhGameTest : public ChooserTest {
+protected:
+    void SetUp() override {
+        std::vector<MiniGameInfo> rows = MiniGameTable::all();
+        rows.push_back({{384, 120}, "MiniGameLevel_cycle.png", "SeventhGame", "SeventhHelp", "Hint_Bycicle.png",
+                        "SeventhHighScore", 10, "Target", "SeventhGame"});
+        saved_rows_ = MiniGameTable::replaceRows(rows);
+        ChooserTest::SetUp();
+    }
+    void TearDown() override {
+        ChooserTest::TearDown();
+        MiniGameTable::replaceRows(saved_rows_);
+    }
+    std::vector<MiniGameInfo> saved_rows_;
+};
+
+TEST_F(SeventhGameTest, GetsItsButtonItsPlaceItsHelpFlagAndACloseButtonOfItsOwn) {
+    ASSERT_EQ(MiniGameTable::count(), 7);
+    HubBoot boot;
+    boot.bools.emplace_back("SeventhHelp", false);
+    HubGame game(boot);
+    MiniGame_LevelScreen* chooser = openOnTitle(game);
+    ASSERT_NE(chooser, nullptr);
+    eng::MenuItemImage* seventh = chooser->gameButton(7);
+    ASSERT_NE(seventh, nullptr);
+    EXPECT_EQ(seventh->getTag(), 57);
+    EXPECT_EQ(seventh->getPosition(), eng::Vec2(384, 120));
+    EXPECT_EQ(chooser->gameButton(8), nullptr);
+    // The close button's tag is none of the games'.
+    EXPECT_EQ(chooser->closeButton()->getTag(), 58);
+    for (const MiniGameInfo& row : MiniGameTable::all()) EXPECT_NE(row.tag, chooser->closeButton()->getTag());
+
+    // Closing starts nothing.
+    game.tapNode(chooser->closeButton());
+    game.wait(0.1);
+    EXPECT_EQ(gScenesBuilt, 0);
+    EXPECT_EQ(chooserOn(game.title()), nullptr);
+    EXPECT_EQ(slotState(7), 0);
+    EXPECT_TRUE(store().getBool("SeventhHelp"));  // every press sets every game's help flag
+
+    chooser = openOnTitle(game);
+    ASSERT_NE(chooser, nullptr);
+    game.tapNode(chooser->gameButton(7));
+    game.wait(0.1);
+    EXPECT_EQ(gScenesBuilt, 1);
+    EXPECT_EQ(slotState(7), 1);
+    EXPECT_EQ(game.scenes().size(), 2u);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void tapAtOnce(GameBoot& game, const eng::Node* node) {
 
 const eng::Node* spotCircle(GameBoot& game, int number) {
     const TreatmentSpots::Area& area = TreatmentSpots::area(SelectedLevel);
-    for (int k = 0; k < TreatmentSpots::kCircles; ++k) {
+    for (int k = 0; k < TreatmentSpots::circleCount(); ++k) {
         if (area[static_cast<size_t>(k)].number == number) return game.hub()->spots().circle(k);
     }
     return nullptr;

@@ -23,7 +23,7 @@ GameBoot::GameBoot(const std::vector<std::pair<std::string, bool>>& bools, eng::
 
 eng::Sprite* GameBoot::spotCircle(int number) const {
     const TreatmentSpots::Area& area = TreatmentSpots::area(SelectedLevel);
-    for (int k = 0; k < TreatmentSpots::kCircles; ++k) {
+    for (int k = 0; k < TreatmentSpots::circleCount(); ++k) {
         if (area[static_cast<size_t>(k)].number == number) return hub()->spots().circle(k);
     }
     return nullptr;

@@ -64,7 +64,7 @@ void closeThePopupAndCheckTheHub(GameBoot& game, int number) {
     if (number == 0) return;
     const TreatmentSpots::Area& area = TreatmentSpots::area(SelectedLevel);
     bool found = false;
-    for (int k = 0; k < TreatmentSpots::kCircles; ++k) {
+    for (int k = 0; k < TreatmentSpots::circleCount(); ++k) {
         if (area[static_cast<size_t>(k)].number != number) continue;
         found = true;
         EXPECT_EQ(hub->spots().circle(k)->pictureName(), TreatmentSpots::kTickPicture);
