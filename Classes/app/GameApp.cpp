@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/UnusedPictures.h"
 
 namespace {
 constexpr float kDesignWidth = 768;
@@ -31,6 +32,8 @@ bool GameApp::start() {
     // Zoom reports from the Java side are picked up at the start of every frame.
     ZoomCallback::installFrameHook();
     GameScreens::install();
+    // A phone holds the pictures of the scenes on the stack only: those of a closed screen go.
+    director.setSceneEndHook(&eng::UnusedPictures::release);
 
     applyScreenMetrics();
     director.setDesignResolution({kDesignWidth, kDesignHeight});

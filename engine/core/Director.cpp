@@ -62,6 +62,8 @@ struct Director::Impl {
     AccelerometerDispatcher accelerometer;
     std::function<void(const std::string&, Scene*)> observer;
     std::vector<std::function<void()>> frameStartHooks;
+    std::function<void()> sceneEndHook;
+    bool sceneEndedThisFrame = false;
     std::vector<InputEvent> queue;
     std::vector<InputEvent> delivering;  // swapped with queue each frame, keeps its capacity
     std::vector<PendingChange> pending;
@@ -177,6 +179,10 @@ void Director::setSceneObserver(std::function<void(const std::string& op, Scene*
     impl_->observer = std::move(observer);
 }
 
+void Director::setSceneEndHook(std::function<void()> hook) { impl_->sceneEndHook = std::move(hook); }
+
+void Director::sceneEnded() { impl_->sceneEndedThisFrame = true; }
+
 void Director::notify(const char* op, Scene* scene) {
     if (impl_->observer) {
         impl_->observer(op, scene);
@@ -235,6 +241,7 @@ void Director::applyReplace(Scene* scene, float fadeSeconds) {
     old->cleanup();
     scene->onEnter();
     old->release();
+    sceneEnded();
     notify("replace", scene);
 }
 
@@ -256,6 +263,7 @@ void Director::dropScenesBelowTheRunningOne() {
         }
         below->cleanup();
         below->release();
+        sceneEnded();
     }
 }
 
@@ -280,6 +288,7 @@ void Director::applyPop() {
     Scene* shown = stack_.back();
     shown->onEnter();
     old->release();
+    sceneEnded();
     notify("pop", shown);
 }
 
@@ -304,6 +313,7 @@ void Director::finishFade() {
         }
         old->cleanup();
         old->release();
+        sceneEnded();
     }
 }
 
@@ -359,6 +369,12 @@ void Director::stepFrame(float dt) {
     advanceFade(dt);
     Clock::advance(dt);
     AutoreleasePool::instance().drain();
+    if (impl_->sceneEndedThisFrame) {
+        impl_->sceneEndedThisFrame = false;
+        if (impl_->sceneEndHook) {
+            impl_->sceneEndHook();
+        }
+    }
     if (renderer_ && renderer_->wantsFrame()) {
         drawScene();
     }

@@ -50,6 +50,11 @@ public:
     // runs from then on. Changes asked for during a frame take effect after its actions ran
     // (so no handler's scene goes away under it); runWithScene on an empty stack is immediate.
     void setSceneObserver(std::function<void(const std::string& op, Scene* scene)> observer);
+    // Run once at the end of a frame in which a scene left the stack (replaced, popped, or
+    // dropped beneath a replaceAllScenes; under a fade, when the fade ends), after the frame's
+    // autoreleased objects were released: the moment caches can let go of what no scene on the
+    // stack holds any more. One hook; nullptr removes it. reset() removes it too.
+    void setSceneEndHook(std::function<void()> hook);
 
     // --- sizes ------------------------------------------------------------------------------
     // The surface size in pixels.
@@ -122,6 +127,8 @@ private:
     void finishFade();
     void deliverInput();
     void notify(const char* op, Scene* scene);
+    // A scene was released from the stack (or the fade): the hook runs at the frame's end.
+    void sceneEnded();
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -6,6 +6,7 @@
 #include "engine/services/Plist.h"
 
 #include <map>
+#include <set>
 
 namespace eng {
 
@@ -37,7 +38,16 @@ std::map<std::string, SpriteFrame*>& frames() {
     return *cache;
 }
 
+// Names of the frames frameByName made from a whole picture file: they can be made again from
+// the file, so they may go when nothing uses them (a sheet's frames stay, as the game read
+// the sheet once).
+std::set<std::string>& wholePictureFrames() {
+    static auto* names = new std::set<std::string>();  // lives for the process, like the cache
+    return *names;
+}
+
 void store(const std::string& name, SpriteFrame* frame) {
+    wholePictureFrames().erase(name);
     frame->setName(name);
     frame->retain();
     auto& slot = frames()[name];
@@ -132,6 +142,7 @@ SpriteFrame* SpriteFrameCache::frameByName(const std::string& name) {
     }
     SpriteFrame* frame = SpriteFrame::create(texture, Rect(0, 0, texture->size().width, texture->size().height));
     store(name, frame);
+    wholePictureFrames().insert(name);
     return frame;
 }
 
@@ -145,6 +156,23 @@ void SpriteFrameCache::purge() {
         entry.second->release();
     }
     frames().clear();
+    wholePictureFrames().clear();
+}
+
+void SpriteFrameCache::removeUnused() {
+    auto& names = wholePictureFrames();
+    for (auto name = names.begin(); name != names.end();) {
+        auto it = frames().find(*name);
+        if (it == frames().end()) {
+            name = names.erase(name);
+        } else if (it->second->referenceCount() == 1) {
+            it->second->release();
+            frames().erase(it);
+            name = names.erase(name);
+        } else {
+            ++name;
+        }
+    }
 }
 
 }  // namespace eng

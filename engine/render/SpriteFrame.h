@@ -44,6 +44,9 @@ public:
     SpriteFrame* frameByName(const std::string& name);
     // A frame already known (from a sheet or an earlier lookup), without loading anything.
     SpriteFrame* findFrame(const std::string& name) const;
+    // Lets go of the whole-picture frames frameByName made that nothing else holds (a later
+    // frameByName makes them again from the file); a sheet's frames stay.
+    void removeUnused();
     void purge();
 };
 

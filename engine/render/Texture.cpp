@@ -145,6 +145,26 @@ void TextureCache::reloadAll() {
     }
 }
 
+std::vector<std::string> TextureCache::names() {
+    std::vector<std::string> result;
+    for (const auto& entry : impl()->textures) {
+        result.push_back(entry.first);
+    }
+    return result;
+}
+
+void TextureCache::removeUnused() {
+    auto& textures = impl()->textures;
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (it->second->referenceCount() == 1) {
+            it->second->release();
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void TextureCache::purge() {
     auto& textures = impl()->textures;
     for (auto& entry : textures) {

@@ -65,8 +65,13 @@ public:
     Texture* get(const std::string& name);  // loads on first use, nullptr if missing
     Texture* find(const std::string& name);  // only what is cached already, never loads
     void add(const std::string& name, Texture* texture);
+    // Every name cached, in name order.
+    std::vector<std::string> names();
     // Re-creates every backend texture (the drawing context was lost).
     void reloadAll();
+    // Lets go of every picture nothing but the cache holds (no node, frame or font uses it):
+    // a later get() reads and decodes it again.
+    void removeUnused();
     void purge();
 
 private:
