@@ -28,6 +28,11 @@ std::string NodeDump::node(const eng::Node& node) {
     out += ",\"visible\":" + JsonText::boolean(node.isVisible());
     out += ",\"opacity\":" + std::to_string(node.getOpacity());
     out += ",\"picture\":" + (picture.empty() ? std::string("null") : eng::Trace::quote(picture));
+    // Only a tinted node names its tint, so the trees of untinted screens read as they always have.
+    const eng::Color3B& tint = node.getColor();
+    if (tint != eng::colors::white) {
+        out += ",\"tint\":[" + std::to_string(tint.r) + "," + std::to_string(tint.g) + "," + std::to_string(tint.b) + "]";
+    }
     out += ",\"world\":" + pair(world.x, world.y);
     out += ",\"box\":[" + JsonText::number(box.origin.x) + "," + JsonText::number(box.origin.y) + "," +
            JsonText::number(box.size.width) + "," + JsonText::number(box.size.height) + "]";

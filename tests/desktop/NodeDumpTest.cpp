@@ -67,4 +67,16 @@ TEST_F(NodeDumpTest, TheEventHoldsTheSceneTreeWithPicturesByName) {
     EXPECT_EQ(NodeDump::eventFields(nullptr), "\"ev\":\"dump\",\"nodes\":[]");
 }
 
+TEST_F(NodeDumpTest, ATintedNodeNamesItsTintAndAnUntintedOneDoesNot) {
+    eng::Sprite* tinted = eng::Sprite::create("no such picture.png");
+    eng::Sprite* plain = eng::Sprite::create("no such picture.png");
+    ASSERT_NE(tinted, nullptr);
+    ASSERT_NE(plain, nullptr);
+    tinted->setColor({212, 111, 249});
+    const std::string json = NodeDump::node(*tinted);
+    EXPECT_NE(json.find("\"picture\":\"no such picture.png\",\"tint\":[212,111,249],\"world\""), std::string::npos)
+        << json;
+    EXPECT_EQ(NodeDump::node(*plain).find("tint"), std::string::npos);
+}
+
 }  // namespace
