@@ -1,5 +1,7 @@
 #include "minigames/Matching.h"
 
+#include "minigames/MatchingRecolour.h"
+
 #include "kit/PhysicsUnits.h"
 
 
@@ -11,6 +13,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -30,6 +33,9 @@ constexpr float kGridStepY = 48.0f;
 constexpr float kSpawnY = 500.0f;
 
 float metres(float points) { return points / physics::kPtmRatio; }
+
+// The pop a piece shows when it first appears, and again when it changes colour at rest.
+eng::FiniteTimeAction* pop() { return eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.1f, 1.0f)); }
 
 float unitRandom() { return static_cast<float>(arc4random() / 4294967296.0); }
 
@@ -103,8 +109,7 @@ void Matching::spawnPieces() {
             sprite->setPosition(grid);
             sprite->setScale(0);
             addChild(sprite);
-            sprite->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f + unitRandom()),
-                                                    eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.1f, 1.0f)));
+            sprite->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f + unitRandom()), pop()));
             sprite->setColor(kColours[arc4random() & 1u]);
 
             b2BodyDef def;
@@ -139,7 +144,43 @@ void Matching::spawnPieces() {
 }
 
 // A fixed 0.01-s step (the frame's dt is not used), then every sprite after its body.
-void Matching::update(float dt) { stage_->stepAndSync(dt); }
+void Matching::update(float dt) {
+    stage_->stepAndSync(dt);
+    watchHeap();
+}
+
+bool Matching::heapAsleep() const {
+    for (const b2Body* body : bodies_) {
+        if (body->IsAwake()) return false;
+    }
+    return true;
+}
+
+// The heap is looked at once each time it comes to rest (a cleared group wakes it again), and
+// only once the neighbour gaps are known.
+void Matching::watchHeap() {
+    if (!heapAsleep()) {
+        heapLooked_ = false;
+        return;
+    }
+    if (heapLooked_ || !gapsMeasured_) return;
+    heapLooked_ = true;
+    recolourStuckHeap();
+}
+
+void Matching::recolourStuckHeap() {
+    const std::vector<eng::Color3B> palette(std::begin(kColours), std::end(kColours));
+    const std::vector<Recolour> recolours = MatchingRecolour::plan(search_, pieces(), palette);
+    if (recolours.empty()) return;
+    eng::log("Matching: the heap has no group of three; %d recoloured", static_cast<int>(recolours.size()));
+    for (const Recolour& recolour : recolours) {
+        eng::Sprite* sprite = sprites_[static_cast<size_t>(recolour.index)];
+        sprite->setColor(recolour.colour);
+        sprite->stopAllActions();
+        sprite->setScale(1.0f);
+        sprite->runAction(pop());
+    }
+}
 
 MatchingSearch::Pieces Matching::pieces() const {
     MatchingSearch::Pieces out;
@@ -147,7 +188,10 @@ MatchingSearch::Pieces Matching::pieces() const {
     return out;
 }
 
-void Matching::Init_Box_Gap(float) { search_.Init_Box_Gap(pieces()); }
+void Matching::Init_Box_Gap(float) {
+    search_.Init_Box_Gap(pieces());
+    gapsMeasured_ = true;
+}
 
 void Matching::Set_Color(eng::Sprite* sprite) { sprite->setColor(kColours[arc4random() & 3u]); }
 

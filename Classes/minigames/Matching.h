@@ -3,7 +3,9 @@
 // well and settle under Box2D into a heap of seven columns. Tapping a character finds the group
 // of same-coloured characters touching it side by side or one above the other (MatchingSearch);
 // a group of three or more scores one point per character, and each of them is lifted to the
-// top of the well, recoloured at random and dropped again. The frame around the play (hint,
+// top of the well, recoloured at random and dropped again. A heap that comes to rest with no
+// group of three left gets the fewest pieces recoloured that make one (MatchingRecolour), each
+// with the pop a new piece shows, so a child is never left tapping a board that cannot move. The frame around the play (hint,
 // countdown, 60-second clock, pause, game over, target 400 in tools-shop mode) is
 // MiniGameFrame.
 //
@@ -53,6 +55,8 @@ public:
     MatchingSearch::Pieces pieces() const;
     // Taps a piece the way touch ended does (for the point `at`); returns the group size.
     int tapAt(const eng::Vec2& at);
+    // Whether every piece has come to rest (Box2D put them all to sleep).
+    bool heapAsleep() const;
 
 protected:
     Matching() = default;
@@ -64,10 +68,15 @@ private:
     void spawnPieces();
     int pieceAt(const eng::Vec2& at) const;
     void clearGroup(const std::vector<MatchCell>& group, const eng::Vec2& at, const eng::Color3B& colour);
+    // Once per settling of the heap: a heap left with no group of three gets one.
+    void watchHeap();
+    void recolourStuckHeap();
 
     // The Box2D stage: the world with the well and the pieces (no dragging here: taps only).
     std::unique_ptr<PhysicsComponent> stage_;
     std::array<b2Body*, MatchingSearch::kPieces> bodies_{};
     std::array<eng::Sprite*, MatchingSearch::kPieces> sprites_{};
     MatchingSearch search_;
+    bool gapsMeasured_ = false;
+    bool heapLooked_ = false;  // since the heap last came to rest
 };

@@ -104,7 +104,7 @@ void MatchingSearch::fill(Direction d, MatchCell p) {
     const size_t from = static_cast<size_t>(indexOf(p));
     const size_t to = static_cast<size_t>(indexOf(n));
     if (!sameColour((*pieces_)[to].colour, (*pieces_)[from].colour)) return;
-    eng::log("%s%d %d ", kLogNames[d], n.row, n.col);
+    if (logging_) eng::log("%s%d %d ", kLogNames[d], n.row, n.col);
     if (!Check_For_Duplicate_Control_Point(n)) tapped_->push_back(n);
     // On in the same direction and both ways across it; never back towards p.
     const bool vertical = d == kUp || d == kDown;

@@ -57,6 +57,9 @@ public:
     // The tapped piece's group: the fills right, left, up and down from it, then the piece
     // itself if it is not in yet. Clears the marks first; the list lives only in the result.
     std::vector<MatchCell> findGroup(const Pieces& pieces, MatchCell tapped);
+    // Whether the fill logs each neighbour it finds (a tap does; a look over the whole heap
+    // would flood the log).
+    void setLogging(bool on) { logging_ = on; }
 
     // Directional flood fill (one shape for the four directions), appending to `tapped`.
     void check_left(MatchCell p);
@@ -74,6 +77,7 @@ private:
     void fill(Direction d, MatchCell p);
     void clearMarks();
 
+    bool logging_ = true;
     float gapX_ = kBoxWidth + kSlack;
     float gapY_ = kBoxHeight + kSlack;
     // Valid only inside findGroup.

@@ -4,6 +4,7 @@
 #include "MiniGameSupport.h"
 
 #include "minigames/Matching.h"
+#include "minigames/MatchingRecolour.h"
 
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -167,6 +169,51 @@ TEST(Matching, ATouchThatEndsWithoutBeginningOrASecondFingerIsSafe) {
     director.queueTouch(static_cast<int>(eng::TouchPhase::Ended), 2, eng::Vec2(200, 600));
     run.harness().step();
     EXPECT_EQ(run.game->score(), 3);
+}
+
+TEST(Matching, AHeapThatSettlesWithOnlyPairsGetsAGroupOfThreeWithAPop) {
+    PlayingMatching run;
+    // Pairs side by side, four colours, no three anywhere.
+    const eng::Color3B pattern[2][7] = {
+        {kRed, kRed, kGreen, kGreen, kViolet, kViolet, Matching::kColours[3]},
+        {kViolet, kViolet, Matching::kColours[3], Matching::kColours[3], kRed, kRed, kGreen}};
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 7; ++col) {
+            eng::Sprite* piece = run.at(row, col);
+            ASSERT_NE(piece, nullptr) << row << "," << col;
+            piece->setColor(pattern[row % 2][col]);
+        }
+    }
+    ASSERT_EQ(MatchingRecolour::largestGroup(run.game->search(), run.game->pieces()), 2);
+    std::vector<eng::Color3B> painted;
+    for (int i = 0; i < 56; ++i) painted.push_back(run.game->piece(i / 7, i % 7)->getColor());
+    // The heap stirs and comes to rest again, as after a cleared group.
+    for (int i = 0; i < 56; ++i) run.game->body(i / 7, i % 7)->SetAwake(true);
+    run.harness().step();
+    ASSERT_FALSE(run.game->heapAsleep());
+
+    eng::Sprite* changed = nullptr;
+    for (int frame = 0; frame < 600 && !changed; ++frame) {
+        run.harness().step();
+        for (int i = 0; i < 56; ++i) {
+            if (!same(run.game->piece(i / 7, i % 7)->getColor(), painted[static_cast<size_t>(i)])) {
+                EXPECT_EQ(changed, nullptr) << "more than the one piece a pair needs";
+                changed = run.game->piece(i / 7, i % 7);
+            }
+        }
+    }
+    ASSERT_NE(changed, nullptr) << "the heap never got a group of three";
+    EXPECT_TRUE(run.game->heapAsleep());
+    EXPECT_GE(MatchingRecolour::largestGroup(run.game->search(), run.game->pieces()), 3);
+    // It pops as a new piece does: up to 1.1 and back.
+    float largest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        run.harness().step();
+        largest = std::max(largest, changed->getScale());
+    }
+    EXPECT_GT(largest, 1.05f);
+    EXPECT_FLOAT_EQ(changed->getScale(), 1.0f);
+    EXPECT_EQ(run.game->score(), 0);  // the help scores nothing by itself
 }
 
 TEST(Matching, ThePauseIconOpensThePausePopupOnRelease) {
