@@ -137,11 +137,28 @@ std::vector<Cell> Board::reachableFrom(const Cell& from) const {
     return seen;
 }
 
-bool Board::canReach(const Cell& from, const Cell& to) const {
-    for (const Cell& cell : reachableFrom(from)) {
-        if (cell == to) return true;
+bool Board::canReach(const Cell& from, const Cell& to) const { return slidesBetween(from, to).has_value(); }
+
+// Breadth first over the slides, so the first time `to` comes up is by the fewest.
+std::optional<int> Board::slidesBetween(const Cell& from, const Cell& to) const {
+    std::array<int, kRows * kCols> slides;
+    slides.fill(-1);
+    const auto at = [&slides](const Cell& cell) -> int& {
+        return slides[static_cast<size_t>(cell.row * kCols + cell.col)];
+    };
+    std::vector<Cell> queue{from};
+    at(from) = 0;
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const Cell cell = queue[next];
+        if (cell == to) return at(cell);
+        for (Direction direction : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+            const std::optional<Cell> end = slide(cell, direction);
+            if (!end || at(*end) >= 0) continue;
+            at(*end) = at(cell) + 1;
+            queue.push_back(*end);
+        }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace booslide

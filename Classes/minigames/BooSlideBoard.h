@@ -57,6 +57,9 @@ public:
     std::optional<Cell> slide(const Cell& from, Direction direction) const;
     // Whether the cart can come to rest on `to` from `from` by slides alone.
     bool canReach(const Cell& from, const Cell& to) const;
+    // The fewest slides that bring the cart from `from` to rest on `to` (0 when it is there);
+    // nothing when no run of slides does.
+    std::optional<int> slidesBetween(const Cell& from, const Cell& to) const;
     std::vector<Cell> reachableFrom(const Cell& from) const;
 
 private:

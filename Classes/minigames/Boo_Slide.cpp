@@ -9,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,7 +21,7 @@ namespace {
 const Cell kCartStart{5, 2};
 const eng::Vec2 kStarParking{100000, 10000000};
 constexpr float kOnCart = 10.0f;
-constexpr int kMaxDraws = 1000;  // a star cell the cart can reach is always among the 26
+constexpr int kMaxDraws = 1000;  // a star cell near the cart is always among the 26
 
 FrameStyle slideStyle() {
     FrameStyle style;
@@ -93,17 +94,35 @@ void Boo_Slide::Generate_Star() {
     starSeconds_ = 0;
     const auto& cells = booslide::starCells();
     const Cell cart = cartCell();
+    // Were no star cell that near, the nearest ones would do.
+    const int mostSlides = std::max(kMostSlides, nearestStarSlides(cart));
     int index = 0;
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         index = static_cast<int>(arc4random() % cells.size());
         eng::log("Generate star no %d", index);
-        const eng::Vec2 at = booslide::pointOf(cells[static_cast<size_t>(index)]);
-        const bool onCart = std::fabs(at.x - cartTarget_.x) <= kOnCart && std::fabs(at.y - cartTarget_.y) <= kOnCart;
-        // A cell the cart can never stop on would hold the star until it moves on.
-        if (!onCart && board_->canReach(cart, cells[static_cast<size_t>(index)])) break;
+        if (starFits(cart, cells[static_cast<size_t>(index)], mostSlides)) break;
     }
     star_->setPosition(booslide::pointOf(cells[static_cast<size_t>(index)]));
     star_->setVisible(true);
+}
+
+// A star the cart can never stop on, or only after a long run of slides, would stand there
+// until it moves on: it goes only where the cart gets to it in a few slides.
+bool Boo_Slide::starFits(const Cell& cart, const Cell& star, int mostSlides) const {
+    const eng::Vec2 at = booslide::pointOf(star);
+    const bool onCart = std::fabs(at.x - cartTarget_.x) <= kOnCart && std::fabs(at.y - cartTarget_.y) <= kOnCart;
+    const std::optional<int> slides = board_->slidesBetween(cart, star);
+    return !onCart && slides && *slides <= mostSlides;
+}
+
+// The fewest slides to any star cell but the cart's own (a large number when none is reachable).
+int Boo_Slide::nearestStarSlides(const Cell& cart) const {
+    int nearest = kNoStar;
+    for (const Cell& cell : booslide::starCells()) {
+        const std::optional<int> slides = board_->slidesBetween(cart, cell);
+        if (cell != cart && slides && *slides < nearest) nearest = *slides;
+    }
+    return nearest;
 }
 
 void Boo_Slide::Schedule_Star(float) {

@@ -1,7 +1,7 @@
 #pragma once
 // The sliding mini-game (chooser slot 1). A little cart sits on a board of 7 rows by 6 columns;
 // a swipe sends it sliding until the board's edge or an obstacle stops it (BooSlideBoard). A
-// star shows on a random cell the cart can get to; driving over it scores 1, and a star left
+// star shows on a random cell the cart can get to in at most four slides; driving over it scores 1, and a star left
 // for about 11 seconds jumps elsewhere. The frame (hint, countdown, clock, pause, game over,
 // target 15 in tools-shop mode) is MiniGameFrame, its HUD 10 points higher.
 
@@ -46,6 +46,8 @@ public:
 
     static constexpr float kSlideSeconds = 0.15f;
     static constexpr int kStarPatience = 10;  // seconds; the star moves on the 11th
+    // A star is drawn only where the cart can get to it in this many slides or fewer.
+    static constexpr int kMostSlides = 4;
 
 protected:
     Boo_Slide() = default;
@@ -55,6 +57,9 @@ protected:
     void startPlay() override;
 
 private:
+    static constexpr int kNoStar = 1000;
+    bool starFits(const booslide::Cell& cart, const booslide::Cell& star, int mostSlides) const;
+    int nearestStarSlides(const booslide::Cell& cart) const;
     void slideCart(booslide::Direction direction);
     void collectStar();
     void afterStar(float dt);

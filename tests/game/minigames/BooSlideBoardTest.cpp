@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -134,6 +135,60 @@ TEST(BooSlideBoard, StarCellsTheCartCanNeverStopOnFromItsStart) {
         // Every cell the search finds is one a slide really ends on, and none is an obstacle
         // the cart could not stand on.
         for (const Cell& cell : board.reachableFrom({5, 2})) EXPECT_NE(board.kindAt(cell), booslide::kDrum);
+    }
+}
+
+TEST(BooSlideBoard, TheFewestSlidesBetweenTwoCells) {
+    struct Case {
+        int layout;
+        Cell from, to;
+        std::optional<int> slides;
+    };
+    const Case cases[] = {
+        {1, {5, 2}, {5, 2}, 0},
+        {1, {5, 2}, {6, 2}, 1},              // straight down
+        {1, {5, 2}, {6, 4}, 11},             // round the corner pieces
+        {2, {5, 2}, {0, 2}, 14},
+        {3, {5, 2}, {0, 1}, 4},
+        {3, {5, 2}, {0, 3}, std::nullopt},  // no slide ends there
+    };
+    for (const Case& c : cases) {
+        const Board board(c.layout);
+        EXPECT_EQ(board.slidesBetween(c.from, c.to), c.slides)
+            << "layout " << c.layout << " to " << c.to.row << "," << c.to.col;
+        EXPECT_EQ(board.canReach(c.from, c.to), c.slides.has_value());
+    }
+    // Each cell one slide further than the nearest of the cells a slide leads to from it.
+    for (int number = 1; number <= 3; ++number) {
+        const Board board(number);
+        for (const Cell& cell : board.reachableFrom({5, 2})) {
+            const std::optional<int> slides = board.slidesBetween({5, 2}, cell);
+            ASSERT_TRUE(slides.has_value());
+            if (cell == Cell{5, 2}) continue;
+            int nearestBefore = 1000;
+            for (const Cell& before : board.reachableFrom({5, 2})) {
+                for (Direction d : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+                    if (board.slide(before, d) == std::optional<Cell>(cell)) {
+                        nearestBefore = std::min(nearestBefore, *board.slidesBetween({5, 2}, before));
+                    }
+                }
+            }
+            EXPECT_EQ(*slides, nearestBefore + 1) << "layout " << number;
+        }
+    }
+}
+
+TEST(BooSlideBoard, FromEveryCellTheCartCanStandOnSomeStarCellIsWithinFourSlides) {
+    for (int number = 1; number <= 3; ++number) {
+        const Board board(number);
+        for (const Cell& cart : board.reachableFrom({5, 2})) {
+            int nearest = 1000;
+            for (const Cell& star : booslide::starCells()) {
+                const std::optional<int> slides = board.slidesBetween(cart, star);
+                if (star != cart && slides) nearest = std::min(nearest, *slides);
+            }
+            EXPECT_LE(nearest, 4) << "layout " << number << ", cart at " << cart.row << "," << cart.col;
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -92,6 +94,34 @@ TEST(BooSlide, TheStarIsNeverOnTheCartAndAlwaysWhereTheCartCanStop) {
             EXPECT_TRUE(game->star()->isVisible());
         }
     }
+}
+
+TEST(BooSlide, EveryStarIsDrawnWithinFourSlidesOfTheCartInEveryLayout) {
+    std::set<int> layouts;
+    for (uint64_t seed = 1; layouts.size() < 3 && seed < 40; ++seed) {
+        GameBoot boot;
+        boot.seed = seed;
+        PlayingSlide run(boot);
+        Boo_Slide* game = run.game();
+        ASSERT_NE(game, nullptr);
+        if (!layouts.insert(game->layoutNumber()).second) continue;
+        // Wherever the cart can stand, every star drawn is a few slides away.
+        for (const Cell& cartAt : game->board().reachableFrom({5, 2})) {
+            game->placeCartForTest(cartAt);
+            for (int draw = 0; draw < 30; ++draw) {
+                game->Generate_Star();
+                const eng::Vec2 star = game->star()->getPosition();
+                const Cell starCell{booslide::rowOf(star.y), booslide::colOf(star.x)};
+                const std::optional<int> slides = game->board().slidesBetween(cartAt, starCell);
+                ASSERT_TRUE(slides.has_value()) << "layout " << game->layoutNumber();
+                EXPECT_GE(*slides, 1);
+                EXPECT_LE(*slides, Boo_Slide::kMostSlides)
+                    << "layout " << game->layoutNumber() << ": cart at " << cartAt.row << "," << cartAt.col
+                    << ", star at " << starCell.row << "," << starCell.col;
+            }
+        }
+    }
+    EXPECT_EQ(layouts.size(), 3u);
 }
 
 TEST(BooSlide, TheStarMovesOnAfterTenSeconds) {
