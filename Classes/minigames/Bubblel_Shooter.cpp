@@ -18,10 +18,14 @@ namespace {
 constexpr const char* kMarker = "minigames_InterSect.png";
 constexpr float kBowTurnOffset = 65.0f;  // the bow picture points 65 degrees off its line
 
-// Squashes forever: (1, 0.9) and back, 0.15 s each way.
-eng::Action* squash() {
-    return eng::RepeatForever::create(
-        eng::Sequence::create(eng::ScaleTo::create(0.15f, 1.0f, 0.9f), eng::ScaleTo::create(0.15f, 1.0f, 1.0f)));
+constexpr float kHitBoxScale = 0.75f;
+
+// Squashes forever about the node's own scale: to (1, 0.9) of it and back, 0.15 s each way.
+// The hit box squashes about its 0.75, so it stays the balloon's size instead of growing to
+// the whole of its picture.
+eng::Action* squash(float scale = 1.0f) {
+    return eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(0.15f, scale, 0.9f * scale),
+                                                            eng::ScaleTo::create(0.15f, scale, scale)));
 }
 
 void park(eng::Node* node) {
@@ -88,10 +92,10 @@ void Bubblel_Shooter::Create_Baloon(float) {
 
     eng::Sprite* hitBox = eng::Sprite::create("minigames_InterSect57.png");
     hitBox->setPosition(x - 40, -100 + 40);
-    hitBox->setScale(0.75f);
+    hitBox->setScale(kHitBoxScale);
     hitBox->setVisible(false);
     addChild(hitBox, 0, kFirstHitBoxTag + index);
-    hitBox->runAction(squash());
+    hitBox->runAction(squash(kHitBoxScale));
     hitBox->runAction(eng::MoveTo::create(seconds, {x, 1200}));
     balloons_.push_back({balloon, hitBox});
 }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBalloons = 4;
@@ -35,6 +37,29 @@ TEST(BubbleShooter, ABalloonRisesEverySecondFromBelowTheScreen) {
     run.wait(12.0);
     EXPECT_EQ(first.balloon->getPositionY(), 1200);
     EXPECT_EQ(first.hitBox->getPositionY(), 1200);
+}
+
+TEST(BubbleShooter, TheHitBoxSquashesWithTheBalloonAndNeverGrowsPastItsThreeQuarters) {
+    PlayingBalloons run;
+    Bubblel_Shooter* game = run.game();
+    ASSERT_NE(game, nullptr);
+    const Bubblel_Shooter::Balloon first = game->balloons()[0];
+    const eng::Size picture = first.hitBox->getContentSize();  // 150 x 150
+    float widest = 0, tallest = 0, lowest = 1e9f;
+    for (int frame = 0; frame < 60; ++frame) {  // a second: three squashes
+        run.harness().step();
+        const eng::Rect box = first.hitBox->boundingBox();
+        widest = std::max(widest, box.size.width);
+        tallest = std::max(tallest, box.size.height);
+        lowest = std::min(lowest, box.size.height);
+        // The squash keeps the balloon's proportion: the box's height over its width is the
+        // balloon's own squash.
+        EXPECT_NEAR(box.size.height / box.size.width, first.balloon->getScaleY() / first.balloon->getScaleX(), 0.02f)
+            << frame;
+    }
+    EXPECT_NEAR(widest, picture.width * 0.75f, 0.5f);
+    EXPECT_NEAR(tallest, picture.height * 0.75f, 0.5f);
+    EXPECT_LT(lowest, picture.height * 0.75f * 0.92f) << "it squashes as the balloon does";
 }
 
 TEST(BubbleShooter, TwoTapsWithinTheReloadFireOneArrowAndTheSecondOnlyTurnsTheBow) {
