@@ -17,6 +17,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
+#include "engine/render/OutlinedLabel.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/Menu.h"
@@ -33,6 +34,18 @@ constexpr float kShopScoreX = 500.0f;
 constexpr float kShopTargetX = 300.0f;
 
 eng::AudioPlayer& audio() { return eng::AudioPlayer::instance(); }
+
+// The "+50" is white, as the wallet's coins are, but flies over the cream popup and the score
+// boards' digits: a dark outline keeps it readable over both.
+eng::OutlineStyle awardStyle() {
+    eng::OutlineStyle style;
+    style.fill = eng::colors::white;
+    style.outline = {90, 50, 20};
+    style.shadow = {40, 20, 5};
+    style.width = 5.0f;
+    style.shadowOffset = {3.0f, -6.0f};
+    return style;
+}
 
 eng::Label* heading(const std::string& key, float size) {
     return eng::Label::create(OrbMultiLanguageString(key), kHeadingFont, size);
@@ -406,8 +419,7 @@ void MiniGameFrame::storeBestScore() {
 
 void MiniGameFrame::showGetCoinLable(float) {
     if (!awardPending_) return;  // already paid by a quit or the back key
-    awardLabel_ = eng::Label::create("+50", "Brady Bunch Remastered", 100);
-    awardLabel_->setColor(eng::colors::white);
+    awardLabel_ = eng::OutlinedLabel::create("+50", "Brady Bunch Remastered", 100, awardStyle());
     awardLabel_->setPosition(384, 512);
     awardLabel_->setScale(0);
     addChild(awardLabel_, kAwardZ);

@@ -25,6 +25,7 @@ class Label;
 class LabelBMFont;
 class Menu;
 class MenuItemImage;
+class OutlinedLabel;
 class Scene;
 class Sprite;
 }  // namespace eng
@@ -100,7 +101,7 @@ public:
     eng::Menu* hintMenu() const { return hintMenu_; }
     eng::MenuItemImage* hintCard() const { return hintCard_; }
     StartMini* countdown() const { return countdown_; }
-    eng::Label* coinAwardLabel() const { return awardLabel_; }
+    eng::OutlinedLabel* coinAwardLabel() const { return awardLabel_; }
 
     static constexpr int kHudZ = 50;
     static constexpr int kCountdownZ = 10000000;
@@ -195,5 +196,5 @@ private:
     eng::MenuItemImage* hintCard_ = nullptr;
     StartMini* countdown_ = nullptr;
     eng::Node* awardTimer_ = nullptr;
-    eng::Label* awardLabel_ = nullptr;
+    eng::OutlinedLabel* awardLabel_ = nullptr;
 };

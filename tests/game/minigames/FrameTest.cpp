@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/render/Label.h"
+#include "engine/render/OutlinedLabel.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
@@ -111,6 +112,29 @@ TEST(MiniGameFrame, TheAwardIsPaidAtTheTargetAndNotOnePointBelow) {
         run.wait(5.0);
         EXPECT_EQ(ORBRewards::getCoins(), row.coins) << row.score << ": paid once";
     }
+}
+
+TEST(MiniGameFrame, TheAwardIsWhiteOnADarkOutlineSoItReadsOverThePopupAndTheDigits) {
+    MiniGameRun run(kMatching, shopBoot());
+    playToGameOverWith(run, 400);
+    run.wait(0.7);
+    eng::OutlinedLabel* award = run.frame()->coinAwardLabel();
+    ASSERT_NE(award, nullptr);
+    ASSERT_NE(award->fillLabel(), nullptr);
+    EXPECT_EQ(award->fillLabel()->getString(), "+50");
+    EXPECT_EQ(award->fillLabel()->getColor(), eng::colors::white);
+    // Every copy under the white text is dark: the cream popup (about 250 in each channel) and
+    // the score digits' light faces show it by its rim.
+    int copies = 0;
+    for (eng::Node* child : award->getChildren()) {
+        auto* copy = dynamic_cast<eng::Label*>(child);
+        if (!copy || copy == award->fillLabel()) continue;
+        ++copies;
+        EXPECT_EQ(copy->getString(), "+50");
+        const eng::Color3B c = copy->getColor();
+        EXPECT_LT(0.299 * c.r + 0.587 * c.g + 0.114 * c.b, 100.0) << "a light rim would vanish on the cream popup";
+    }
+    EXPECT_GE(copies, 8);
 }
 
 TEST(MiniGameFrame, OutsideToolsShopModeNoScoreEarnsCoins) {
