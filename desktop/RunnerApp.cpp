@@ -103,6 +103,11 @@ int RunnerApp::run() {
         runWindow();
     }
     tearDown();
+    // A run that could not write what it was asked for must not pass for a whole one.
+    if (trace_.failed() || shotsNotWritten_ > 0) {
+        if (shotsNotWritten_ > 0) std::fprintf(stderr, "wellbo: %d screenshot(s) not written\n", shotsNotWritten_);
+        return kCouldNotWriteExitCode;
+    }
     return 0;
 }
 
@@ -244,23 +249,33 @@ std::string RunnerApp::shotPath(const std::string& name) const {
 void RunnerApp::shot(const std::string& name) {
     std::error_code ec;
     fs::create_directories(options_.screenshotDir, ec);
+    if (ec) eng::log("wellbo: cannot make the screenshot folder \"%s\": %s", options_.screenshotDir.c_str(), ec.message().c_str());
     const std::string path = shotPath(name);
+    if (!drawShot(path)) {
+        ++shotsNotWritten_;
+        eng::log("wellbo: screenshot \"%s\" was not written", path.c_str());
+        return;
+    }
+    eng::log("screenshot %s", path.c_str());
+}
+
+bool RunnerApp::drawShot(const std::string& path) {
     eng::Director& director = eng::Director::instance();
     if (headless_) {
         headless_->requestShot(path);
         director.drawScene();
-    } else {
-        // The window's back buffer is gone after it is shown, so the picture is drawn again
-        // at the surface's own size into memory.
-        auto picture = eng::HeadlessRenderer::create(director.getFrameSize());
-        if (!picture) return;
-        eng::Renderer* window = director.renderer();
-        director.setRenderer(picture.get());
-        picture->requestShot(path);
-        director.drawScene();
-        director.setRenderer(window);
+        return headless_->lastShotSaved();
     }
-    eng::log("screenshot %s", path.c_str());
+    // The window's back buffer is gone after it is shown, so the picture is drawn again at the
+    // surface's own size into memory.
+    auto picture = eng::HeadlessRenderer::create(director.getFrameSize());
+    if (!picture) return false;
+    eng::Renderer* window = director.renderer();
+    director.setRenderer(picture.get());
+    picture->requestShot(path);
+    director.drawScene();
+    director.setRenderer(window);
+    return picture->lastShotSaved();
 }
 
 void RunnerApp::dump() {

@@ -2,7 +2,8 @@
 // One run of `wellbo`: installs the platform, starts the game (or the engine demo), drives
 // frames (real time in a window, a fixed 1/60 s headless) with the script's input, and at
 // the end prints the state dump when asked. Exit codes: 0 done, 1 could not start,
-// 2 bad options or a bad script (nothing ran).
+// 2 bad options or a bad script (nothing ran), 3 ran but could not write the trace or a
+// screenshot it was asked for (each failure named on standard error or in the log).
 
 #include "RunnerOptions.h"
 #include "RunnerPlatform.h"
@@ -44,6 +45,7 @@ public:
     bool inBackground() const override { return background_; }
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    static constexpr int kCouldNotWriteExitCode = 3;
 
 private:
     bool setUp(std::string& error);
@@ -54,6 +56,8 @@ private:
     bool quitRequested() const;
     void tearDown();
     std::string shotPath(const std::string& name) const;
+    // Draws the running scene into a PNG at `path`; false when it could not be written.
+    bool drawShot(const std::string& path);
 
     RunnerOptions options_;
     Script script_;
@@ -68,5 +72,6 @@ private:
     bool quit_ = false;
     bool background_ = false;
     int shots_ = 0;
+    int shotsNotWritten_ = 0;
     FILE* stateOut_ = stdout;
 };

@@ -69,22 +69,25 @@ bool ShapeCache::addShapesWithFile(const std::string& plist) {
     std::string error;
     eng::PlistValue root = eng::Plist::readFile(plist, &error);
     if (root.isNone()) {
-        eng::log("Shape-file not found");
+        // Named: without it nothing tells which treatment lost its shapes (the property list
+        // reader's own line says whether the file is missing or malformed).
+        eng::log("Shape-file not found: \"%s\"", plist.c_str());
         return false;
     }
-    return addShapesWithValue(root);
+    return addShapesWithValue(root, plist);
 }
 
-bool ShapeCache::addShapesWithValue(const eng::PlistValue& root) {
+bool ShapeCache::addShapesWithValue(const eng::PlistValue& root, const std::string& source) {
+    const std::string from = source.empty() ? std::string() : ": \"" + source + "\"";
     if (root.size() == 0) {
-        eng::log("plist file empty or not existing");
+        eng::log("plist file empty or not existing%s", from.c_str());
         return false;
     }
     const eng::PlistValue& meta = root["metadata"];
     int64_t format = meta["format"].asInt(0);
     float ptmRatio = readFloat(meta["ptm_ratio"]);
     eng::log("ptmRatio = %f", ptmRatio);
-    if (format != 1) eng::log("Format not supported");
+    if (format != 1) eng::log("Format not supported%s", from.c_str());
     if (!(ptmRatio > 0.0f) || !std::isfinite(ptmRatio)) {
         eng::log("Shape file: ptm_ratio %f is unusable, taking %g", ptmRatio, kDefaultPtmRatio);
         ptmRatio = kDefaultPtmRatio;

@@ -7,7 +7,8 @@
 //
 // Loading a file stores every body of it under its name, replacing earlier definitions of the
 // same names. Reports ("Shape-file not found", "plist file empty or not existing", "Format not
-// supported", "Unknown fixtureType", and any polygon refused by checkPolygon) go to the log;
+// supported", each followed by the file's name; "Unknown fixtureType", and any polygon refused
+// by checkPolygon) go to the log;
 // loading never stops the game. Fixture definitions own their shapes; Box2D copies a shape
 // into each fixture it creates. Created on first use and never destroyed; main thread only.
 
@@ -31,7 +32,8 @@ public:
     // Reads a shape file by asset name (or path). False when nothing could be read.
     bool addShapesWithFile(const std::string& plist);
     // The same from an already parsed property list (tests build them in memory).
-    bool addShapesWithValue(const eng::PlistValue& root);
+    // `source` (the file's name) is named in the reports.
+    bool addShapesWithValue(const eng::PlistValue& root, const std::string& source = {});
 
     // One fixture per stored definition of `name`, in file order; nothing for unknown names.
     void addFixturesToBody(b2Body* body, const std::string& name) const;

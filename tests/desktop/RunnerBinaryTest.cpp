@@ -116,6 +116,30 @@ TEST_F(RunnerBinaryTest, ShotWritesAPngIntoTheScreenshotFolder) {
     }
 }
 
+// What the runner was asked to write and could not: the failure names the file, no line says
+// the screenshot was taken, and the run ends with code 3.
+TEST_F(RunnerBinaryTest, ATraceOrScreenshotThatCannotBeWrittenEndsWithCodeThree) {
+    dir_.write("run.script", "wait 0.2\nshot first\n");
+    dir_.write("not-a-folder", "a file where the screenshot folder should be");
+    const std::vector<std::string> demo = {kWellbo, "--headless", "--demo", "--temp-data", "--script",
+                                           dir_.file("run.script")};
+    std::vector<std::string> fullTrace = demo;
+    fullTrace.insert(fullTrace.end(), {"--screenshot-dir", dir_.file("shots"), "--trace", "/dev/full"});
+    ProcessResult full = runProcess(fullTrace);
+    EXPECT_EQ(full.exitCode, 3) << full.err;
+    EXPECT_NE(full.err.find("cannot write the trace to \"/dev/full\": No space left on device"), std::string::npos)
+        << full.err;
+
+    const std::string shots = dir_.file("not-a-folder");
+    std::vector<std::string> blockedShot = demo;
+    blockedShot.insert(blockedShot.end(), {"--screenshot-dir", shots});
+    ProcessResult blocked = runProcess(blockedShot);
+    EXPECT_EQ(blocked.exitCode, 3) << blocked.err;
+    const std::string png = shots + "/first.png";
+    EXPECT_NE(blocked.err.find("screenshot \"" + png + "\" was not written"), std::string::npos) << blocked.err;
+    EXPECT_EQ(blocked.err.find("screenshot " + png), std::string::npos) << blocked.err;
+}
+
 TEST_F(RunnerBinaryTest, DemoButtonAnswersAScriptedTap) {
     // The button sits at (0.35, 0.1) of the 768 x 1024 design area.
     ProcessResult run = headless("wait 0.2\ntap 269 102\nwait 0.2\n", "demo.trace", {"--demo"});

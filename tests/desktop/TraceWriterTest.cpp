@@ -31,4 +31,17 @@ TEST(TraceWriter, EveryLineIsInTheFileAsSoonAsItIsWritten) {
     EXPECT_EQ(dir.read("trace.json"), expected);
 }
 
+// A trace that cannot be written (a full disk) is not silent: the writer says so and why.
+TEST(TraceWriter, AFullDiskIsRememberedWithItsReason) {
+    TraceWriter writer;
+    std::string error;
+    ASSERT_TRUE(writer.open("/dev/full", error)) << error;
+    EXPECT_FALSE(writer.failed());
+    writer.write("{\"t\":0,\"ev\":\"log\",\"text\":\"hello\"}");
+    EXPECT_TRUE(writer.failed());
+    EXPECT_EQ(writer.failure(), "cannot write the trace to \"/dev/full\": No space left on device");
+    writer.close();
+    EXPECT_TRUE(writer.failed());
+}
+
 }  // namespace

@@ -21,7 +21,10 @@ public:
 
     bool wantsFrame() const override { return drawAlways_ || !pendingShot_.empty(); }
     // The next frame is drawn and written to `pngPath`.
-    void requestShot(const std::string& pngPath) { pendingShot_ = pngPath; }
+    void requestShot(const std::string& pngPath) {
+        pendingShot_ = pngPath;
+        lastShotSaved_ = false;  // until the next present saves it
+    }
     bool lastShotSaved() const { return lastShotSaved_; }
     // Draw every frame even without a pending shot (benchmarks).
     void setDrawAlways(bool on) { drawAlways_ = on; }

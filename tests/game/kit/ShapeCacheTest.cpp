@@ -8,10 +8,13 @@
 #include "engine/testing/Harness.h"
 
 #include <box2d/box2d.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -202,8 +205,28 @@ TEST_F(ShapeCacheTest, LoadingAgainReplacesTheBodiesOfThatName) {
 
 TEST_F(ShapeCacheTest, MissingFileAndUnknownNameLeaveTheBodyWithoutFixtures) {
     EXPECT_FALSE(ShapeCache::instance().addShapesWithFile("No such shapes.plist"));
-    EXPECT_TRUE(logged(harness, "Shape-file not found"));
+    EXPECT_TRUE(logged(harness, "Shape-file not found: \"No such shapes.plist\""));
     EXPECT_EQ(fixturesOnNewBody("never loaded"), 0u);
+}
+
+// A shape file that is there but broken or empty: the report names it too.
+TEST_F(ShapeCacheTest, ABrokenOrEmptyShapeFileIsNamedInTheReport) {
+    const struct {
+        const char* text;
+        const char* report;
+    } files[] = {{"<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>bo", "Shape-file not found"},
+                 {"<?xml version=\"1.0\"?><plist version=\"1.0\"><dict></dict></plist>",
+                  "plist file empty or not existing"}};
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("Odd shapes " + std::to_string(::getpid()) + ".plist")).string();
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.report);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << file.text;
+        harness.logLines().clear();
+        EXPECT_FALSE(ShapeCache::instance().addShapesWithFile(path));
+        EXPECT_TRUE(logged(harness, std::string(file.report) + ": \"" + path + "\""));
+    }
+    std::filesystem::remove(path);
 }
 
 TEST_F(ShapeCacheTest, EmptyFileIsReported) {
