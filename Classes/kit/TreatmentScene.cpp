@@ -171,7 +171,10 @@ void TreatmentScene::onPiecePicked(b2Body* body) {
     piecePicked(body);
 }
 
-void TreatmentScene::onDragEnded() { showSettingsButton(true); }
+void TreatmentScene::onDragEnded() {
+    showSettingsButton(true);
+    pieceReleased();
+}
 
 void TreatmentScene::touchesBegan(const eng::TouchList& touches) {
     if (physics_) physics_->touchesBegan(touches);

@@ -37,7 +37,7 @@ public:
     // Handler of the settings button (tag 111): opens the settings panel.
     void SettingAction(eng::Node* sender);
     void keyBackClicked() override;
-    // The scene's build-time zoom step (Part of the shared zoom-in presentation).
+    // The scene's build-time zoom step, the first half of the zoom-in every scene shares.
     virtual void ScaleMyView_Init();
     // The per-frame zoom step of scenes whose row has their own (the shared one otherwise).
     virtual void ScaleMyView(float dt);
@@ -102,6 +102,9 @@ protected:
     // --- physics hook --------------------------------------------------------------------------
     // A piece was picked up by the finger (the settings button has already been hidden).
     virtual void piecePicked(b2Body* body) { (void)body; }
+    // The running drag ended, however it ended: the finger lifted, a second finger landed, the
+    // piece left play, or the scene ended it (the settings button is back already).
+    virtual void pieceReleased() {}
 
     // --- completion --------------------------------------------------------------------------
     // Settings button disabled and hidden, celebration particles at z 1000, the key written

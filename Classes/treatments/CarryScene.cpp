@@ -82,19 +82,14 @@ void CarryScene::piecePicked(b2Body*) {
     if (input_.appreciationOnPick && arc4random() % 10 == 4) PlayVocal::RandomAppreciation();
 }
 
-void CarryScene::touchesEnded(const eng::TouchList& touches) {
-    const bool wasDragging = physics()->drag().isDragging();
-    TreatmentScene::touchesEnded(touches);
-    if (wasDragging) afterRelease();
+void CarryScene::endCarryDrag() { physics()->endDrag(); }
+
+void CarryScene::onExit() {
+    endCarryDrag();
+    TreatmentScene::onExit();
 }
 
-void CarryScene::endCarryDrag() {
-    if (!physics()->drag().isDragging()) return;
-    physics()->endDrag();
-    afterRelease();
-}
-
-void CarryScene::afterRelease() {
+void CarryScene::pieceReleased() {
     if (input_.gravityOffWhileDragging) physics()->world()->SetGravity(restGravity());
     if (input_.tilts && !isFinished()) setAccelerometerEnabled(true);
 }

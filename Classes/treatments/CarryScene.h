@@ -26,7 +26,8 @@ struct CarryInput {
 class CarryScene : public TreatmentScene {
 public:
     void update(float dt) override;
-    void touchesEnded(const eng::TouchList& touches) override;
+    // A drag still running when the scene goes ends as a release does.
+    void onExit() override;
 
     // The goal zone on this window, in layer points.
     virtual eng::Rect goalZone() const = 0;
@@ -56,14 +57,15 @@ protected:
     // The last piece is out (called once).
     virtual void onAllOut() = 0;
 
-    // Ends a running drag as a release does: gravity and tilting back, the button shown.
+    // Ends a running drag; the release step (gravity and tilting back, the button shown) runs
+    // as it does for every drag that ends.
     void endCarryDrag();
 
     static constexpr const char* kShapeFile = "LegBandaidViewSergery.plist";
 
 private:
     void piecePicked(b2Body* body) override;
-    void afterRelease();
+    void pieceReleased() override;
 
     CarryInput input_;
     std::vector<b2Body*> pieces_;

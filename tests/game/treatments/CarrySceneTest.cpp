@@ -10,6 +10,7 @@
 #include "TreatmentFixture.h"
 
 #include "frame/GameGlobals.h"
+#include "kit/BodyPicker.h"
 #include "kit/LevelCompleted.h"
 #include "kit/PhysicsUnits.h"
 #include "kit/PhysicsWorld.h"
@@ -221,6 +222,74 @@ TEST_F(VegetableViewTest, AllEightEatenChewAndFinish) {
     harness.advance(3.1);
     EXPECT_TRUE(key("isViewDone6"));
     EXPECT_EQ(popupsOn(scene), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// However a drag ends, the carry scene's release step runs: tilting back on, the scene's own
+// gravity back, the settings button shown.
+template <class Scene>
+class CarryRelease : public CarryTest<Scene> {
+protected:
+    // Holds the first piece with finger 0; returns whether the scene tilted before the pick.
+    bool holdFirstPiece() {
+        this->harness.advance(2.0);
+        const bool tilted = this->scene->isAccelerometerEnabled();
+        const eng::Vec2 from = this->onWindow(this->spriteOf(this->scene->piece(0))->getPosition());
+        this->harness.down(from.x, from.y, 0);
+        this->harness.move(from.x, from.y + 10, 0);
+        this->harness.step();
+        return tilted;
+    }
+    // A window point where a finger picks no body at all (piece or obstacle).
+    eng::Vec2 pointOnNothing() const {
+        const PhysicsComponent& stage = *this->scene->physics();
+        for (float y = 1000; y > 30; y -= 30) {
+            for (float x = 30; x < 760; x += 30) {
+                const eng::Vec2 inLayer = this->scene->convertToNodeSpace({x, y});
+                if (!physics::pickBody(*stage.world(), inLayer, stage.dragStyle().pickRule)) return {x, y};
+            }
+        }
+        ADD_FAILURE() << "no free point";
+        return {0, 0};
+    }
+    void expectReleased(bool tilted) {
+        Scene* shown = this->scene;
+        EXPECT_FALSE(shown->physics()->drag().isDragging());
+        EXPECT_EQ(shown->isAccelerometerEnabled(), tilted);
+        EXPECT_EQ(shown->physics()->world()->GetGravity(), shown->restGravity());
+        EXPECT_TRUE(shown->settingsButton()->isVisible());
+    }
+};
+
+// (In StomachCarView the maze, an obstacle, lies under every point; a second finger there
+// ends the drag and starts one on the maze.)
+using CarryScenes = ::testing::Types<StomachCandyView, FaceView, Stomach_HeartView>;
+TYPED_TEST_SUITE(CarryRelease, CarryScenes);
+
+TYPED_TEST(CarryRelease, ASecondFingerOnNothingEndsTheDragThroughTheReleaseStep) {
+    const bool tilted = this->holdFirstPiece();
+    ASSERT_TRUE(this->scene->physics()->drag().isDragging());
+    const eng::Vec2 nothing = this->pointOnNothing();
+    this->harness.down(nothing.x, nothing.y, 1);
+    this->expectReleased(tilted);
+    this->harness.up(nothing.x, nothing.y, 1);
+    this->harness.up(100, 100, 0);
+    this->expectReleased(tilted);
+}
+
+TYPED_TEST(CarryRelease, TheLiftedFingerAndTheSceneEndingTheDragRunTheSameStep) {
+    bool tilted = this->holdFirstPiece();
+    ASSERT_TRUE(this->scene->physics()->drag().isDragging());
+    this->harness.up(100, 100, 0);
+    this->expectReleased(tilted);
+    tilted = this->holdFirstPiece();
+    ASSERT_TRUE(this->scene->physics()->drag().isDragging());
+    this->scene->onExit();
+    this->expectReleased(tilted);
+    this->scene->onEnter();
 }
 
 }  // namespace
