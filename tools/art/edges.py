@@ -46,62 +46,30 @@ MAY_TOUCH = {
     # full-width bars and tracks whose ends run on under the screen edge
     "Panel_penal.png": H_BAR,
     "Stomach_Path.png": _sides("bottom", "top"),
-    "Zuli_Stomach_heart_Track.png": _sides("bottom", "right", "top"),
-    "Zuli_stomach_Track_1.png": _sides("bottom", "left"),
-    "Zuli_stomach_Track_2.png": _sides("bottom", "left"),
-    "Zuli_stomach_Track_3.png": _sides("bottom", "left"),
+    "Zuli_Stomach_heart_Track.png": _sides("top"),
     # bodies and limbs that come in from the screen edge (the canvas edge lies
     # on it), or whose cut end hides under a neighbouring picture
     "Zuli_Stomach_characters.png": _sides("bottom"),
     "Zuli_Stomach_Candy_characters.png": _sides("bottom"),
-    "Zuli_Brain_characters.png": _sides("bottom", "left", "right"),
     "Zuli_ear_bg.png": _sides("left"),
-    "Zuli_hair.png": _sides("bottom"),
-    "Zuli_Leg.png": _sides("left", "top"),
-    "Zuli_LegView_lag_skeletal.png": _sides("top"),
+    "Zuli_Leg.png": _sides("top"),
     "Zuli_LegView_leg_Back.png": _sides("top"),
-    "Zuli_LegView_crack_dwon_part.png": _sides("bottom", "top"),
-    "Zuli_LegView_crack_up_part.png": _sides("bottom", "top"),
-    "Zuli_TwigStick_leg.png": _sides("bottom", "top"),
-    "Zuli_HandView_hand.png": _sides("bottom", "top"),
+    "Zuli_TwigStick_leg.png": _sides("top"),
     "Zuli_HandView_skin.png": _sides("bottom"),
-    "Zuli_HandView_twigStick.png": _sides("bottom", "top"),
-    "Zuli_InjectionView_skin.png": _sides("bottom", "left", "right"),
+    "Zuli_InjectionView_skin.png": _sides("left", "right"),
     "Zuli_InjectionView_Part_2.png": _sides("bottom", "top"),
-    "Zuli_MouthView_mouth_backgrounds.png": _sides("bottom", "left"),   # under the lips
-    "shootjelly_cloth.png": _sides("bottom"),
-    "magnifying_glass.png": _sides("right"),
-    "Zuli_Red_eye_lash.png": _sides("top"),
-    "Zuli_Red_eye_drops1.png": _sides("bottom", "right"),
-    "Zuli_Red_eye_drops2.png": _sides("bottom", "right"),
+    "Zuli_MouthView_mouth_backgrounds.png": _sides("bottom"),   # under the lips
     # the title doctor's coat runs on behind the logo's letters
     "doctor_eye_opan.png": _sides("bottom"),
     "doctor_eye_close.png": _sides("bottom"),
     # pieces drawn to the exact size of their physics outline (the shape
     # files and the puzzles' recorded runs depend on these sizes)
-    "Zuli_Stomach_kidney1.png": _sides("bottom", "top"),
-    "Zuli_Stomach_kidney2.png": _sides("left", "right", "top"),
-    "Zuli_stomach_kidney_Orig_1.png": _sides("bottom", "top"),
-    "Zuli_stomach_kidney_Orig_2.png": _sides("left", "right", "top"),
     "Zuli_Stomach_smile1.png": _sides("bottom"),
     "Zuli_Move_Object_3.png": _sides("right"),
-    "Zuli_Vegetable_1.png": _sides("top"),
-    "Zuli_Vegetable_plate.png": H_BAR,
-    "Zuli_faceView_Brain.png": _sides("bottom", "right"),
-    "Zuli_faceView_goodsmell.png": _sides("right"),
-    "Zuli_Mouth_Germs2.png": _sides("bottom"),
-    "Germs2_ani_2.png": _sides("bottom"),
-    "Germs2_ani_3.png": _sides("top"),
     "Zuli_HandView_ring.png": H_BAR,
-    "Zuli_InjectionView_Part_1.png": H_BAR,
     # small sprites filling their canvas (hit areas and layout use the size)
-    "Hint_BaloonHit.png": _sides("bottom"),
     "L10_Watch.png": _sides("top"),
-    "Panel_clock.png": _sides("top"),
-    "TapGameCharacter.png": _sides("left", "right", "top"),
-    "char_ani_1.png": _sides("top"),
     "collecting chart.png": H_BAR,
-    "shootjelly_gun.png": _sides("top"),
 }
 
 

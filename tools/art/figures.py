@@ -259,12 +259,12 @@ def cotton(cx, cy, w, h):
             S.shine(cx - w * 0.15, cy - h * 0.18, w * 0.12, h * 0.08, 0.9)]
 
 
-def twig(cx, cy, length, rot=0, thick=14):
-    """A splinter standing up, its top at cy - length/2."""
+def twig(cx, cy, length, rot=0, thick=14, point=0.2):
+    """A splinter standing up, its top at cy - length/2, its bottom `point` x thick wide."""
     x0, y0, y1 = cx, cy - length / 2, cy + length / 2
     out = [S.path("M%s %s L%s %s L%s %s L%s %s Z" % (
         S.fmt(x0 - thick / 2), S.fmt(y0 + 4), S.fmt(x0 + thick / 2), S.fmt(y0),
-        S.fmt(x0 + thick * 0.2), S.fmt(y1), S.fmt(x0 - thick * 0.2), S.fmt(y1)), "wood"),
+        S.fmt(x0 + thick * point), S.fmt(y1), S.fmt(x0 - thick * point), S.fmt(y1)), "wood"),
         S.line(x0 + thick * 0.1, y0 + 10, x0 + thick * 0.45, y0 + 2, S.darker("wood"), sw=3),
         S.line(x0 - 2, y0 + length * 0.35, x0 - thick * 0.6, y0 + length * 0.28, "wood", sw=5)]
     if rot:

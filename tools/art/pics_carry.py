@@ -56,11 +56,62 @@ CANDY_PATH = [(455, 120), (460, 250), (580, 320), (615, 450), (560, 590), (420, 
 CANDY_W, CANDY_T = 110, 18
 
 
+def tube_mouth(pl, end, towards, width, thick, wall, channel):
+    """An open tube end drawn as its round rim, the channel's dark opening in it: where the
+    canvas stops a tube short of the screen edge, it ends in a mouth, not a cut."""
+    ex, ey = pl.svg(end)
+    tx, ty = pl.svg(towards)
+    angle = math.degrees(math.atan2(ty - ey, tx - ex))
+    rx, ry = width * 0.18, width / 2 + thick
+    t = "rotate(%s %s %s)" % (S.fmt(angle), S.fmt(ex), S.fmt(ey))
+    return [S.g([S.ellipse(ex, ey, rx + thick * 0.5, ry, wall, stroke="none"),
+                 S.ellipse(ex, ey, rx, width / 2, S.darker(channel, 0.25), stroke="none")], t)]
+
+
+def trimmed(points, at_start=0.0, at_end=0.0):
+    """`points` with the first segment shortened by `at_start` and the last by `at_end` points."""
+    pts = list(points)
+
+    def cut(a, b, by):
+        d = math.hypot(b[0] - a[0], b[1] - a[1])
+        k = by / d
+        return (a[0] + (b[0] - a[0]) * k, a[1] + (b[1] - a[1]) * k)
+
+    if at_start:
+        pts[0] = cut(pts[0], pts[1], at_start)
+    if at_end:
+        pts[-1] = cut(pts[-1], pts[-2], at_end)
+    return pts
+
+
+def butt(item):
+    """A stroke that ends flat where its path ends (the tube's mouth or round end goes on it)."""
+    return item.replace('stroke-linecap="round"', 'stroke-linecap="butt"')
+
+
 def candy_track(frame):
     def draw():
         pl = CANDY_TRACK
         squeeze = [0, 14, 26][frame]
-        out = tube_art(pl, CANDY_PATH, CANDY_W, CANDY_T, "#FF9E80", "#FFE1D6", "#F47C5C", bulge=70 + squeeze)
+        organ, channel, wall = "#FF9E80", "#FFE1D6", "#F47C5C"
+        outer, edge = CANDY_W + 2 * CANDY_T, S.darker(organ, 0.25)
+        # The U's closed bottom (design y 120) lies 69 points above the canvas's bottom: the
+        # swollen body starts higher up the tube and the bottom's round end is a little flatter
+        # than the tube is wide, so it is drawn whole. The open end (design x 30) stops at a
+        # mouth clear of the canvas's left edge.
+        mouth_at = trimmed(CANDY_PATH, at_end=36)
+        tube = pl.d(mouth_at)
+        body_path = pl.d(trimmed(CANDY_PATH[1:-1], at_end=10))
+        bulge = 70 + squeeze
+        bx, by = pl.svg(CANDY_PATH[0])
+        out = [S.stroke_path(body_path, edge, sw=outer + bulge + 8), S.stroke_path(body_path, organ, sw=outer + bulge),
+               butt(S.stroke_path(tube, edge, sw=outer + 8)), S.ellipse(bx, by, outer / 2 + 4, outer / 2 - 8, edge,
+                                                                       stroke="none"),
+               butt(S.stroke_path(tube, wall, sw=outer)), S.ellipse(bx, by, outer / 2, outer / 2 - 11, wall,
+                                                                   stroke="none"),
+               butt(S.stroke_path(tube, channel, sw=CANDY_W)), S.circle(bx, by, CANDY_W / 2, channel,
+                                                                       stroke="none")]
+        out += tube_mouth(pl, mouth_at[-1], CANDY_PATH[-2], CANDY_W, CANDY_T, wall, channel)
         fx, fy = pl.svg((640, 430))
         out += F.eyes(fx, fy - 20, 40, 10, "closed" if frame == 2 else "open")
         out += F.smile(fx, fy + 10, 30 + squeeze, open_=frame > 0)
@@ -148,7 +199,25 @@ HEART_W, HEART_T = 80, 18
 
 @pic("Zuli_Stomach_heart_Track.png", HEART_TRACK.w, HEART_TRACK.h)
 def heart_track():
-    return tube_art(HEART_TRACK, HEART_PATH, HEART_W, HEART_T, "#FF8FA3", "#FFE5EA", "#E5506A", bulge=40)
+    # The tube's top runs down from above the screen close to the canvas's right edge: there
+    # it is wall and channel only (the swollen body starts at the first bend), the wall kept
+    # inside the canvas. Its lower end stops short of the canvas's bottom in an open mouth, so
+    # on a tall screen, where the canvas ends above the floor, it is not cut in mid-air.
+    organ, channel, wall = "#FF8FA3", "#FFE5EA", "#E5506A"
+    end = 30
+    tube = HEART_TRACK.d(trimmed(HEART_PATH, at_end=end))
+    body_path = HEART_TRACK.d(trimmed(HEART_PATH[2:], at_end=end + 60))
+    clip = '<clipPath id="heartcanvas"><rect x="0" y="0" width="%d" height="%d"/></clipPath>' % (
+        HEART_TRACK.w - 4, HEART_TRACK.h)
+    out = [S.stroke_path(body_path, S.darker(organ, 0.25), sw=HEART_W + 2 * HEART_T + 48),
+           S.stroke_path(body_path, organ, sw=HEART_W + 2 * HEART_T + 40),
+           '<g clip-path="url(#heartcanvas)">',
+           butt(S.stroke_path(tube, wall, sw=HEART_W + 2 * HEART_T)),
+           butt(S.stroke_path(tube, channel, sw=HEART_W)),
+           '</g>']
+    out += tube_mouth(HEART_TRACK, trimmed(HEART_PATH, at_end=end)[-1], HEART_PATH[-2], HEART_W, HEART_T, wall,
+                      channel)
+    return out, [clip]
 
 
 tube_body("Zuli_Stomach_heart_Track", HEART_TRACK, HEART_PATH, HEART_W, HEART_T)
@@ -188,7 +257,9 @@ def head_brain():
     for a in range(-10, 300, 40):
         x, y = cx + (RING_R + 2) * math.cos(math.radians(-a)), cy + (RING_R + 2) * math.sin(math.radians(-a))
         out.append(S.circle(x, y, 10, "#E0679A", stroke="none"))
-    out.append(S.stroke_path(pl.d(CHUTE), "#B07A45", sw=RING_T + 4))
+    # the chute's drawing ends round just short of the screen's right edge, above the
+    # canvas's bottom (its body runs on to CHUTE's end)
+    out.append(S.stroke_path(pl.d([CHUTE[0], (746, 149)]), "#B07A45", sw=RING_T + 4))
     return out
 
 

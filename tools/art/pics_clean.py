@@ -98,15 +98,18 @@ LEG_BANDAIDS = {1: ((170, 64), "#F7C28E"), 2: ((130, 100), "#8FD3FF"), 3: ((150,
 def leg():
     def s(x, y):
         return (LEG_W / 2 + x - LEG_C[0], LEG_H / 2 - (y - LEG_C[1]))
+    # the toes stay inside the canvas's left side (design x 138), which a tall screen shows
+    def toes_in(x):
+        return x if x >= 235 else 235 - (235 - x) * 0.55
     outline = [(200, 1013), (590, 1013), (600, 800), (580, 600), (560, 380), (545, 200), (560, 90),
-               (520, 35), (300, 30), (120, 40), (80, 80), (120, 120), (235, 170), (225, 380), (210, 600),
-               (200, 800)]
+               (520, 35), (300, 30), (toes_in(120), 40), (toes_in(80), 80), (toes_in(120), 120), (235, 170),
+               (225, 380), (210, 600), (200, 800)]
     out = [S.path("M%s %s " % s(*outline[0]) + " ".join("L%s %s" % s(*p) for p in outline[1:]) + " Z", "skin",
                   sw=6),
            S.ellipse(*s(390, 620), 70, 40, "skin_dark", stroke="none", opacity=0.4),
            S.rect(*s(196, 1013), 398, 53, "shorts")]
     for k in range(5):
-        out.append(S.circle(*s(96 + k * 26, 62 - k * 3), 15, "skin"))
+        out.append(S.circle(*s(toes_in(96 + k * 26), 62 - k * 3), 15 - k, "skin"))
     return out
 
 
@@ -142,9 +145,11 @@ for _k in (1, 2, 3):
 
 @pic("Zuli_InjectionView_skin.png", 768, 300)
 def arm_skin():
-    return [S.rect(-20, 40, 808, 280, "skin", rx=120, sw=6),
+    # the arm's underside is drawn, rounded, inside the canvas: the canvas ends a few points
+    # above the screen's bottom
+    return [S.rect(-20, 40, 808, 254, "skin", rx=120, sw=6),
             S.ellipse(200, 200, 80, 30, "skin_dark", stroke="none", opacity=0.3),
-            S.rect(-20, 40, 90, 280, "shirt", stroke="none")]
+            S.path("M-20 40 L70 40 L70 294 L-20 294 Z", "shirt", stroke="none")]
 
 
 add("Zuli_InjectionView_dote.png", 36, 36, lambda: [S.circle(18, 18, 12, "#E05A4E", stroke="#B02A35", sw=3)])

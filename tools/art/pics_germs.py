@@ -164,15 +164,17 @@ HAIR_DY = 80  # the drawing below sits this far down the picture, so the hair re
 def hair():
     d = HAIR_DY
     out = [S.ellipse(42, 520 + d, 30, 64, "skin"), S.ellipse(HAIR_W - 42, 520 + d, 30, 64, "skin")]
-    dome = [(60, HAIR_H), (64, 430 + d), (120, 250 + d), (240, 160 + d), (380, 140 + d), (520, 160 + d),
-            (640, 250 + d), (696, 430 + d), (700, HAIR_H)]
+    # the ends curl round above the canvas's bottom row, in the floor strip on every screen
+    ends = [(700 - k * 80, HAIR_H - (12 if k % 2 else 34)) for k in range(1, 8)]
+    dome = ([(62, HAIR_H - 44), (64, 430 + d), (120, 250 + d), (240, 160 + d), (380, 140 + d), (520, 160 + d),
+             (640, 250 + d), (696, 430 + d), (698, HAIR_H - 44)] + ends)
     out.append(S.blob(dome, "hair", sw=6))
     crown = (380, 200 + d)
     for k in range(15):
         x = 60 + k * 46
         bend = 30 if k % 2 else -30
         out.append(S.stroke_path("M%d %d Q%d %d %d %d" % (crown[0] + (x - 380) * 0.15, crown[1],
-                                                        (crown[0] + x) / 2 + bend, 380 + d, x, HAIR_H - 20),
+                                                        (crown[0] + x) / 2 + bend, 380 + d, x, HAIR_H - 40),
                                  "hair_dark", sw=4))
     out.append(S.circle(crown[0], crown[1], 10, "hair_dark", stroke="none"))
     return out

@@ -11,11 +11,12 @@ HAND = Placed(372.059082, 620.827332, 700, 760)
 
 @pic("Zuli_HandView_hand.png", HAND.w, HAND.h)
 def hand():
+    # The canvas ends 23 points under the screen's top and a little above the fingertips'
+    # reach: the sleeve is a rounded cuff and every fingertip a round end inside the canvas.
     s = HAND.svg
-    out = [S.stroke_path(HAND.d([(470, 1010), (470, 820)]), S.darker("skin"), sw=236),
-           S.stroke_path(HAND.d([(470, 1010), (470, 820)]), "skin", sw=228),
-           S.rect(*s((340, 1001)), 260, 60, "shirt", rx=10)]
-    fingers = [(345, 270), (455, 250), (563, 262), (645, 350)]
+    out = [S.rect(*s((354, 965)), 232, 200, "skin", sw=4),
+           S.rect(*s((340, 995)), 260, 56, "shirt", rx=24)]
+    fingers = [(345, 292), (455, 288), (563, 292), (645, 350)]
     for fx, tip in fingers:
         out.append(S.stroke_path(HAND.d([(fx, 560), (fx, tip)]), S.darker("skin"), sw=92))
     out.append(S.stroke_path(HAND.d([(330, 640), (100, 540)]), S.darker("skin"), sw=96))
@@ -38,21 +39,23 @@ def ring():
             S.shine(44, 14, 4, 3, 0.9)]
 
 
-add("Zuli_HandView_twigStick.png", 24, 106, lambda: F.twig(12, 53, 104, thick=14))
+# the splinter's broken top clear of the canvas's top row, its point narrowing to the bottom row
+add("Zuli_HandView_twigStick.png", 24, 106, lambda: F.twig(12, 53, 98, thick=14, point=0.08))
 add("Zuli_HandView_skin.png", 36, 30, lambda: [S.path("M2 30 Q8 4 18 2 Q28 4 34 30 Z", "skin", stroke="#E29B72",
                                                        sw=3)])
 
 # ------------------------------------------------------------ foot
 FOOT = Placed(375, 632, 680, 800)
-FOOT_OUTLINE = [(440, 1040), (650, 1040), (640, 560), (660, 420), (640, 300), (560, 240), (380, 228), (220, 222),
-                (160, 232), (110, 280), (95, 340), (100, 392), (140, 422), (250, 472), (380, 500), (445, 560)]
+# the sole and the toes' undersides stay above the canvas's bottom row (design y 232)
+FOOT_OUTLINE = [(440, 1040), (650, 1040), (640, 560), (660, 420), (640, 300), (560, 250), (380, 244), (220, 242),
+                (160, 250), (110, 280), (95, 340), (100, 392), (140, 422), (250, 472), (380, 500), (445, 560)]
 NAILS = [(186.999985, 259), (155.000015, 294), (138, 320), (123, 349), (119, 376)]
 
 
 @pic("Zuli_TwigStick_leg.png", FOOT.w, FOOT.h)
 def foot():
     out = [S.path(S.smooth([FOOT.svg(p) for p in FOOT_OUTLINE]), "skin", sw=6)]
-    for (x, y), r in zip(NAILS, (30, 24, 22, 20, 18)):
+    for (x, y), r in zip(NAILS, (24, 22, 21, 20, 18)):    # the big toe clear of the bottom row
         out.append(S.circle(*FOOT.svg((x - 8, y)), r, "skin", sw=4))
     out.append(S.rect(*FOOT.svg((430, 1040)), 230, 60, "#5CCB5F", rx=10))
     return out
@@ -82,7 +85,10 @@ def skeleton():
     # the broken shin bone (its two pieces are sprites of their own), the
     # ankle, and the foot's bones pointing to the toes on the right
     out = bone((432, 690), (428, 300), 14)
-    out += bone((400, 1000), (402, 730), 56)
+    out += bone((400, 968), (402, 730), 56)
+    # the thigh bone's top ends in its round head below the canvas's top (design y 1009)
+    out += [S.circle(*XR.svg((384, 972)), 28, "bone", stroke="#A3A891"),
+            S.circle(*XR.svg((418, 976)), 26, "bone", stroke="#A3A891")]
     out += [S.circle(*XR.svg((382, 724)), 34, "bone", stroke="#A3A891"), S.circle(*XR.svg((424, 724)), 34, "bone",
                                                                                   stroke="#A3A891")]
     out += [S.ellipse(*XR.svg((404, 700)), 26, 18, "#FFFDF2", stroke="#A3A891", sw=4)]
@@ -100,10 +106,12 @@ def skeleton():
 def bone_piece(upper):
     def draw():
         w, h = 60, 200
+        # the joint ends are rounded and every end stays inside the canvas: where the joint
+        # bones do not cover them the pieces show whole, not cut
         if upper:    # hangs from its top; jagged break at the bottom
-            d = "M8 0 L52 0 L52 180 L42 196 L32 184 L22 198 L8 186 Z"
+            d = "M8 16 Q8 4 20 4 L40 4 Q52 4 52 16 L52 180 L42 192 L32 182 L22 194 L8 184 Z"
         else:        # stands on its bottom; jagged break at the top
-            d = "M8 200 L52 200 L52 18 L40 4 L30 16 L20 2 L8 14 Z"
+            d = "M8 184 Q8 196 20 196 L40 196 Q52 196 52 184 L52 18 L40 6 L30 16 L20 5 L8 14 Z"
         return [S.path(d, "bone", stroke="#A3A891", sw=5), S.line(30, 30 if upper else 60, 30, 150 if upper else 180,
                                                                     "#E6E1CF", sw=6)]
     return draw
@@ -161,7 +169,8 @@ def eye_lash():
         t = (k + 1) / 8.0
         x = 56 + 308 * t
         y = 142 - 4 * 124 * t * (1 - t) * 0.96
-        out.append(S.line(x, y, x + (k - 3) * 6, y - 28, "#4A3428", sw=5))
+        # the middle lashes end (round) below the canvas's top
+        out.append(S.line(x, y, x + (k - 3) * 6, max(y - 28, 6), "#4A3428", sw=5))
     return out
 
 
@@ -235,7 +244,8 @@ def drop_bottle(squeezed):
              S.rect(68, 14, 14, 20, "#FF5A5F", rx=4, stroke="none")]
         if squeezed:
             g.append(S.path("M75 -8 Q84 6 75 12 Q66 6 75 -8 Z", "#8FD3FF", stroke="#3FA9F5", sw=2))
-        return [S.g(g, "translate(30 24) rotate(20 75 130)")]
+        # tilted, the bottle's foot and shoulder stay inside the canvas
+        return [S.g(g, "translate(20 8) rotate(20 75 130)")]
     return draw
 
 

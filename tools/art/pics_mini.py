@@ -445,7 +445,7 @@ def _hint_balloon():
     out = _balloon(380, 170, "#FF5A5F", 1.1) + _balloon(480, 250, "#3FA9F5", 0.9)
     out += [S.stroke_path("M120 260 Q190 330 120 400", "#8B5A2B", sw=12),
             S.line(120, 330, 330, 230, "#8B5A2B", sw=6), S.poly([(340, 226), (318, 226), (326, 246)], "#9AA7B5")]
-    return out + pointer(200, 380, 1.1)
+    return out + pointer(200, 350, 1.1)    # the whole finger on the card
 
 
 def _hint_jelly():
@@ -457,8 +457,9 @@ def _hint_jelly():
 
 def _hint_bike():
     out = [S.g(_rider(True), "translate(120 110) scale(1.3)")] + [S.g(hurdle(1)(), "translate(430 200) scale(1.2)")]
-    out += [S.g(I.round_button(100, 100, "#5CCB5F", "up"), "translate(40 350) scale(0.9)"),
-            S.g(I.round_button(100, 100, "#FF9F1C", "down"), "translate(470 350) scale(0.9)")]
+    # the buttons where the game has them: Down on the left (x 160 of 768), Up on the right (x 634)
+    out += [S.g(I.round_button(100, 100, "#FF9F1C", "down"), "translate(80 350) scale(0.9)"),
+            S.g(I.round_button(100, 100, "#5CCB5F", "up"), "translate(450 350) scale(0.9)")]
     return out
 
 

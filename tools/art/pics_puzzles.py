@@ -85,9 +85,12 @@ def brain_patient():
     # patient's head seen from the front, the top of the head opened up; the
     # sprite is centred at (386, 497)
     cx, cy = 350, 420
-    out = [S.path("M90 900 Q110 720 350 700 Q590 720 610 900 Z", "shirt"),
+    # The shirt's hem is rounded off above the canvas's bottom row (on a tall screen the
+    # canvas ends in the floor strip), and the ears stay inside the canvas's sides.
+    out = [S.path("M90 870 Q110 720 350 700 Q590 720 610 870 Q612 892 586 892 L114 892 Q88 892 90 870 Z", "shirt"),
+           S.stroke_path("M112 872 L588 872", S.darker("shirt"), sw=4),
            S.rect(300, 640, 100, 90, "skin", rx=20),
-           S.circle(cx - 300, cy + 140, 48, "skin"), S.circle(cx + 300, cy + 140, 48, "skin"),
+           S.circle(cx - 296, cy + 140, 44, "skin"), S.circle(cx + 296, cy + 140, 44, "skin"),
            S.ellipse(cx, cy, 310, 330, "skin"),
            S.path("M50 330 Q60 60 350 40 Q640 60 650 330 Q600 190 350 180 Q100 190 50 330 Z", "hair"),
            S.ellipse(cx - 26, 330, 258, 190, "#FFE6F0", stroke="#E8A9C2", sw=5)]

@@ -10,3 +10,4 @@ import pics_germs  # noqa: F401
 import pics_clean  # noqa: F401
 import pics_limbs  # noqa: F401
 import pics_mini  # noqa: F401
+import insets  # noqa: F401,E402  (after every picture: it wraps some of them)
