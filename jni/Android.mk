@@ -3,8 +3,8 @@
 # the NDK release).
 #
 # The engine's third-party libraries come as prebuilt or static modules of the same names,
-# found on NDK_MODULE_PATH: box2d, curl, plist, sqlite3 and png (libpng); zlib, the log, the
-# asset manager and OpenGL ES 2 are the NDK's own.
+# found on NDK_MODULE_PATH: box2d, curl, plist, sqlite3, png (libpng), freetype and harfbuzz;
+# zlib, the log, the asset manager and OpenGL ES 2 are the NDK's own.
 #
 # The library is built from exactly the sources CMake's wellbo_jni links (the check
 # android.mk_matches_the_library compares the two lists, and the libraries each links).
@@ -50,8 +50,8 @@ LOCAL_CPP_FEATURES := rtti exceptions
 # into the GL context the app's GLSurfaceView makes current (which also owns the EGL side).
 LOCAL_LDLIBS := -lz -llog -landroid -lGLESv2
 LOCAL_STATIC_LIBRARIES := box2d plist curl sqlite3 png
-# Until the engine's own text code replaces it, text is laid out by SDL_ttf.
-LOCAL_SHARED_LIBRARIES := SDL2 SDL2_ttf
+# FreeType draws and HarfBuzz shapes the labels' text (no SDL: the library needs none).
+LOCAL_STATIC_LIBRARIES += freetype harfbuzz
 
 include $(BUILD_SHARED_LIBRARY)
 
@@ -60,5 +60,5 @@ $(call import-module,curl)
 $(call import-module,plist)
 $(call import-module,sqlite3)
 $(call import-module,png)
-$(call import-module,SDL2)
-$(call import-module,SDL2_ttf)
+$(call import-module,freetype)
+$(call import-module,harfbuzz)

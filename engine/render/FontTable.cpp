@@ -3,26 +3,25 @@
 #include "engine/platform/Platform.h"
 
 #include <map>
-#include <sys/stat.h>
 
 namespace eng {
 
 namespace {
 
-// Debian 12 font files (package in the comment).
-const char* const kComfortaaBold = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";   // fonts-comfortaa
-const char* const kComicNeueBold = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";  // fonts-comic-neue
-const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";             // fonts-dejavu-core
-const char* const kDejaVuSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";    // fonts-dejavu-core
-const char* const kNotoSansBold = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";          // fonts-noto-core
-const char* const kNotoSansBoldItalic = "/usr/share/fonts/truetype/noto/NotoSans-BoldItalic.ttf";  // fonts-noto-core
-const char* const kNotoArabicBold = "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf";      // fonts-noto-core
-const char* const kNotoDevanagariBold = "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf";  // fonts-noto-core
-const char* const kNotoCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";        // fonts-noto-cjk
-// Faces of the CJK collection.
-constexpr long kCjkJapanese = 0;
-constexpr long kCjkKorean = 1;
-constexpr long kCjkTraditional = 3;  // the game's Chinese texts are traditional
+// The asset folder's font files (cut from the Debian package in the comment).
+const char* const kComfortaaBold = "Comfortaa-Bold.ttf";          // fonts-comfortaa
+const char* const kComicNeueBold = "ComicNeue-Bold.otf";          // fonts-comic-neue
+const char* const kDejaVuSans = "DejaVuSans.ttf";                  // fonts-dejavu-core
+const char* const kDejaVuSansBold = "DejaVuSans-Bold.ttf";         // fonts-dejavu-core
+const char* const kNotoSansBold = "NotoSans-Bold.ttf";             // fonts-noto-core
+const char* const kNotoSansBoldItalic = "NotoSans-BoldItalic.ttf"; // fonts-noto-core
+const char* const kNotoArabicBold = "NotoSansArabic-Bold.ttf";     // fonts-noto-core
+const char* const kNotoDevanagariBold = "NotoSansDevanagari-Bold.ttf";  // fonts-noto-core
+// Faces of the CJK collection (fonts-noto-cjk), one file each; the game's Chinese texts are
+// traditional.
+const char* const kNotoCjkJapanese = "NotoSansCJKjp-Bold.otf";
+const char* const kNotoCjkKorean = "NotoSansCJKkr-Bold.otf";
+const char* const kNotoCjkTraditional = "NotoSansCJKtc-Bold.otf";
 
 // The game's font names and their stand-ins: rounded or playful bold sans for a children's game.
 const std::map<std::string, std::vector<const char*>>& table() {
@@ -44,9 +43,13 @@ const std::vector<const char*>& generalFallbacks() {
     return fallbacks;
 }
 
-bool fileExists(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+// The asset's path as the file lookup finds it; empty when it is not there. Only bare file
+// names are looked up, so no path can lead outside the asset folders.
+std::string assetPath(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos) {
+        return {};
+    }
+    return FileUtils::instance().fullPathFor(name);
 }
 
 bool endsWith(const std::string& s, const char* suffix) {
@@ -54,8 +57,10 @@ bool endsWith(const std::string& s, const char* suffix) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-void addIfPresent(std::vector<FontFace>& chain, const std::string& path, long index = 0) {
-    if (path.empty() || !fileExists(path)) {
+void addIfPresent(std::vector<FontFace>& chain, const std::string& name) {
+    const std::string path = assetPath(name);
+    const long index = 0;
+    if (path.empty()) {
         return;
     }
     for (const FontFace& face : chain) {
@@ -71,7 +76,6 @@ void addIfPresent(std::vector<FontFace>& chain, const std::string& path, long in
 std::vector<FontFace> FontTable::chainFor(const std::string& fontName) {
     std::vector<FontFace> chain;
     if (endsWith(fontName, ".ttf") || endsWith(fontName, ".otf") || endsWith(fontName, ".ttc")) {
-        addIfPresent(chain, FileUtils::instance().fullPathFor(fontName));
         addIfPresent(chain, fontName);
     }
     if (auto it = table().find(fontName); it != table().end()) {
@@ -86,16 +90,16 @@ std::vector<FontFace> FontTable::chainFor(const std::string& fontName) {
 }
 
 FontFace FontTable::faceForScript(Script script) {
-    FontFace face;
+    const char* name = nullptr;
     switch (script) {
-        case Script::Arabic: face = FontFace{kNotoArabicBold, 0}; break;
-        case Script::Devanagari: face = FontFace{kNotoDevanagariBold, 0}; break;
-        case Script::Han: face = FontFace{kNotoCjkBold, kCjkTraditional}; break;
-        case Script::Kana: face = FontFace{kNotoCjkBold, kCjkJapanese}; break;
-        case Script::Hangul: face = FontFace{kNotoCjkBold, kCjkKorean}; break;
+        case Script::Arabic: name = kNotoArabicBold; break;
+        case Script::Devanagari: name = kNotoDevanagariBold; break;
+        case Script::Han: name = kNotoCjkTraditional; break;
+        case Script::Kana: name = kNotoCjkJapanese; break;
+        case Script::Hangul: name = kNotoCjkKorean; break;
         default: return FontFace{};
     }
-    return fileExists(face.path) ? face : FontFace{};
+    return FontFace{assetPath(name), 0};
 }
 
 }  // namespace eng

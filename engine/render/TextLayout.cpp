@@ -2,10 +2,8 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/render/FontTable.h"
+#include "engine/render/TypeFace.h"
 #include "engine/render/Utf8.h"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,27 +13,6 @@
 namespace eng {
 
 namespace {
-
-// --- fonts --------------------------------------------------------------------------------
-
-TTF_Font* openFont(const FontFace& face, int size) {
-    static bool ready = TTF_WasInit() || TTF_Init() == 0;
-    if (!ready || face.path.empty()) {
-        return nullptr;
-    }
-    // Fonts stay open for the process: a handful of files at a handful of sizes.
-    static auto& fonts = *new std::map<std::string, TTF_Font*>();
-    const std::string key = face.path + "#" + std::to_string(face.index) + "@" + std::to_string(size);
-    if (auto it = fonts.find(key); it != fonts.end()) {
-        return it->second;
-    }
-    TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), size, face.index);
-    if (!font) {
-        log("Label: cannot open font \"%s\": %s", face.path.c_str(), TTF_GetError());
-    }
-    fonts[key] = font;
-    return font;
-}
 
 // --- scripts ------------------------------------------------------------------------------
 
@@ -77,10 +54,11 @@ bool isCjk(Script s) { return s == Script::Han || s == Script::Kana || s == Scri
 
 struct Run {
     std::string text;
-    TTF_Font* font = nullptr;
+    TypeFace* font = nullptr;
     Script script = Script::Latin;
     bool rtl = false;
     int width = 0;
+    ShapedRun shaped;
 };
 
 struct Line {
@@ -105,7 +83,7 @@ public:
     }
 
     bool usable() const { return primary_ != nullptr; }
-    TTF_Font* primary() const { return primary_; }
+    TypeFace* primary() const { return primary_; }
 
     Line layoutLine(const std::u32string& text) {
         Line line;
@@ -125,7 +103,7 @@ public:
             if (script == Script::Han && hasKana) {
                 script = Script::Kana;  // Japanese kanji in the Japanese face
             }
-            TTF_Font* font = fontFor(script, text[i]);
+            TypeFace* font = fontFor(script, text[i]);
             if (logical.empty() || logical.back().font != font || logical.back().script != script) {
                 Run run;
                 run.font = font;
@@ -136,10 +114,9 @@ public:
             appendUtf8(logical.back().text, text[i]);
         }
         for (Run& run : logical) {
-            prepare(run);
-            int w = 0, h = 0;
-            if (run.font && TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) == 0) {
-                run.width = w;
+            if (run.font) {
+                run.shaped = run.font->shape(run.text, scriptTag(run.script), run.rtl);
+                run.width = run.shaped.width;
             }
             line.width += run.width;
         }
@@ -149,28 +126,18 @@ public:
         line.runs = std::move(logical);
         for (const Run& run : line.runs) {
             if (run.font) {
-                line.ascent = std::max(line.ascent, TTF_FontAscent(run.font));
-                line.descent = std::max(line.descent, -TTF_FontDescent(run.font));
+                line.ascent = std::max(line.ascent, run.font->ascent());
+                line.descent = std::max(line.descent, -run.font->descent());
             }
         }
         if (line.runs.empty()) {
-            line.ascent = TTF_FontAscent(primary());
-            line.descent = -TTF_FontDescent(primary());
+            line.ascent = primary()->ascent();
+            line.descent = -primary()->descent();
         }
         return line;
     }
 
-    int advance(const Line& line) const {
-        return std::max(TTF_FontLineSkip(primary()), line.ascent + line.descent);
-    }
-
-    static void prepare(const Run& run) {
-        if (!run.font) {
-            return;
-        }
-        TTF_SetFontScriptName(run.font, scriptTag(run.script));
-        TTF_SetFontDirection(run.font, run.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    }
+    int advance(const Line& line) const { return std::max(primary()->lineSkip(), line.ascent + line.descent); }
 
 private:
     // Neutral characters (blanks, punctuation) join the script before them, or after them at
@@ -197,34 +164,35 @@ private:
         return scripts;
     }
 
-    TTF_Font* fontFor(Script script, char32_t c) {
+    TypeFace* fontFor(Script script, char32_t c) {
         if (script == Script::Arabic || script == Script::Devanagari || isCjk(script)) {
-            if (TTF_Font* font = openFont(FontTable::faceForScript(script), size_)) {
+            const FontFace own = FontTable::faceForScript(script);
+            if (TypeFace* font = own.path.empty() ? nullptr : TypeFace::open(own, size_)) {
                 return font;
             }
         }
         for (size_t i = 0; i < faces_.size(); ++i) {
-            TTF_Font* font = fontAt(i);
-            if (font && TTF_GlyphIsProvided32(font, c)) {
+            TypeFace* font = fontAt(i);
+            if (font && font->provides(c)) {
                 return font;
             }
         }
         return primary();
     }
 
-    TTF_Font* fontAt(size_t i) {
+    TypeFace* fontAt(size_t i) {
         if (!tried_[i]) {
             tried_[i] = true;
-            fonts_[i] = openFont(faces_[i], size_);
+            fonts_[i] = TypeFace::open(faces_[i], size_);
         }
         return fonts_[i];
     }
 
     int size_;
     std::vector<FontFace> faces_;  // the name's chain, in order of preference
-    std::vector<TTF_Font*> fonts_;
+    std::vector<TypeFace*> fonts_;
     std::vector<bool> tried_;
-    TTF_Font* primary_ = nullptr;
+    TypeFace* primary_ = nullptr;
 };
 
 bool isBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
@@ -291,6 +259,35 @@ std::vector<std::u32string> breakLines(const std::u32string& text, int width, Sh
     return lines;
 }
 
+// Lays `run` over `target` with its top left at (x, y), cut to the target. Source over,
+// each term rounded down on its own: the rounding labels have always had (a half-covered
+// white edge pixel over a clear one ends a touch under white and under half opaque).
+void blendOver(Bitmap& target, const Bitmap& run, int x, int y) {
+    const int fromX = std::max(0, -x), toX = std::min(run.width(), target.width() - x);
+    const int fromY = std::max(0, -y), toY = std::min(run.height(), target.height() - y);
+    for (int row = fromY; row < toY; ++row) {
+        const uint32_t* src = run.row(row);
+        uint32_t* dst = target.row(y + row) + x;
+        for (int col = fromX; col < toX; ++col) {
+            const uint32_t s = src[col];
+            const uint32_t a = s >> 24;
+            if (a == 0) continue;
+            if (a == 255) {
+                dst[col] = s;
+                continue;
+            }
+            const uint32_t d = dst[col];
+            uint32_t out = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const uint32_t sc = shift == 24 ? 255 : (s >> shift) & 0xff;
+                const uint32_t dc = (d >> shift) & 0xff;
+                out |= (((sc * a) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
+            }
+            dst[col] = out;
+        }
+    }
+}
+
 struct Layout {
     std::vector<Line> lines;
     int width = 0;
@@ -337,23 +334,19 @@ Bitmap renderText(const std::string& utf8, const TextStyle& style) {
         return Bitmap();
     }
     Bitmap picture(result.width, result.height);
-    SDL_Surface* target = picture.empty() ? nullptr
-                                          : SDL_CreateRGBSurfaceWithFormatFrom(picture.data(), picture.width(),
-                                                                               picture.height(), 32,
-                                                                               static_cast<int>(picture.stride()),
-                                                                               SDL_PIXELFORMAT_BGRA32);
-    if (!target) {
-        return Bitmap();
+    if (picture.empty()) {
+        return picture;
     }
     // White and fully transparent: blended glyph edges stay white, only their alpha varies.
-    SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
+    for (int row = 0; row < picture.height(); ++row) {
+        std::fill(picture.row(row), picture.row(row) + picture.width(), Bitmap::pack(255, 255, 255, 0));
+    }
     int y = 0;
     if (style.valign == VerticalAlign::Center) {
         y = (result.height - result.textHeight) / 2;
     } else if (style.valign == VerticalAlign::Bottom) {
         y = result.height - result.textHeight;
     }
-    const SDL_Color white{255, 255, 255, 255};
     for (const Line& line : result.lines) {
         int x = 0;
         if (style.align == TextAlign::Center) {
@@ -362,21 +355,13 @@ Bitmap renderText(const std::string& utf8, const TextStyle& style) {
             x = result.width - line.width;
         }
         for (const Run& run : line.runs) {
-            if (!run.font || run.width <= 0) {
-                continue;
-            }
-            Shaper::prepare(run);
-            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white)) {
-                SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-                SDL_Rect at{x, y + line.ascent - TTF_FontAscent(run.font), glyphs->w, glyphs->h};
-                SDL_BlitSurface(glyphs, nullptr, target, &at);
-                SDL_FreeSurface(glyphs);
+            if (run.font && run.width > 0) {
+                blendOver(picture, run.font->draw(run.shaped), x, y + line.ascent - run.font->ascent());
             }
             x += run.width;
         }
         y += shaper.advance(line);
     }
-    SDL_FreeSurface(target);
     return picture;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns a string into a picture: splits it into lines (line breaks, then wrapping to the box
 // width), each line into runs of one script and one font, shapes each run with HarfBuzz
-// through SDL_ttf (Arabic right to left, Devanagari with its conjuncts), and lays the runs out
+// (Arabic right to left, Devanagari with its conjuncts), and lays the runs out
 // on a shared baseline. The text is white on transparent so a label's colour can tint it.
 
 #include "engine/core/Geometry.h"

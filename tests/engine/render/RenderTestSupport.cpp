@@ -23,7 +23,9 @@ PictureFolder::PictureFolder() {
 PictureFolder::~PictureFolder() {
     std::error_code ec;
     fs::remove_all(path_, ec);
+    // Back to the game's own asset folder, where the labels' fonts are.
     eng::FileUtils::instance().clearSearchPaths();
+    eng::FileUtils::instance().addSearchPath(eng::FileUtils::defaultSearchPath());
 }
 
 void PictureFolder::solid(const std::string& name, int w, int h, eng::Color4B c) {
