@@ -191,6 +191,12 @@ void SettingPanel::leave() {
     isAccelometerEnabled = 1;
 }
 
+SettingPanel::~SettingPanel() {
+    isOpenSettingPanel = false;
+    isOpenMiniGameFromSettingPanel = 0;
+    isAccelometerEnabled = 1;
+}
+
 void SettingPanel::removeSelf(float) {
     isOpenSettingPanel = false;
     removeFromParent();

@@ -18,6 +18,9 @@ class MenuItemImage;
 class SettingPanel : public eng::Layer {
 public:
     static SettingPanel* create();
+    // However the panel goes (closed, the back key, its scene popped under it by the completion
+    // popup or left some other way), tilting and the back key are given back.
+    ~SettingPanel() override;
     static eng::Scene* scene();
     bool init() override;
 

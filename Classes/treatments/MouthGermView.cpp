@@ -122,6 +122,7 @@ void MouthGermView::generateRandomForce(float) {
 }
 
 void MouthGermView::startRebuild() {
+    if (stage_ != 0) return;
     unschedule(&MouthGermView::generateRandomForce);
     stage_ = 1;
     schedule(&MouthGermView::EnabledTeeth, 0.5f);
@@ -153,8 +154,11 @@ void MouthGermView::LevelCompleteAnimation(float) { completeTreatment(); }
 
 void MouthGermView::touchesBegan(const eng::TouchList& touches) {
     if (touches.empty()) return;
-    germs::killGermUnder(*physics(), convertToNodeSpace(touches.front()->getLocation()), germs::GermHit::SpriteBox,
-                         feedback_);
+    const bool killed = germs::killGermUnder(*physics(), convertToNodeSpace(touches.front()->getLocation()),
+                                             germs::GermHit::SpriteBox, feedback_);
+    // The settings button dies with the last germ, not at the next kick up to 0.1 s later: a
+    // panel opened then would sit under the growing teeth and the popup.
+    if (killed && physics()->world() && germs::germCount(*physics()->world()) == 0) startRebuild();
 }
 
 void MouthGermView::touchesMoved(const eng::TouchList&) {}

@@ -15,6 +15,8 @@
 #include "frame/GameGlobals.h"
 
 #include "engine/audio/RecordingAudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
@@ -161,6 +163,49 @@ TEST_F(MouthGermViewTest, TheSettingsButtonIsDeadOnceTheLastGermDiesBeforeAnyToo
     const eng::Vec2 button = view->settingsButton()->getParent()->convertToWorldSpace(view->settingsButton()->getPosition());
     harness.tap(button.x, button.y);
     EXPECT_FALSE(isOpenSettingPanel);
+}
+
+// The last germ and the settings button touched in the same frame: the button is dead from
+// the moment the last germ dies (not from the next kick), and no panel opens.
+TEST_F(MouthGermViewTest, TheSettingsButtonDiesInTheFrameTheLastGermDies) {
+    {
+        germplay::tapGerms(harness, view, 1, MouthGermView::kGerms - 1);
+        ASSERT_EQ(germsLeft(), 1);
+        const eng::Node* last = germ(MouthGermView::kGerms);
+        ASSERT_NE(last, nullptr);
+        const eng::Vec2 at = view->convertToWorldSpace(last->getPosition());
+        const eng::Vec2 button =
+            view->settingsButton()->getParent()->convertToWorldSpace(view->settingsButton()->getPosition());
+        eng::Director& director = eng::Director::instance();
+        director.queueTouch(static_cast<int>(eng::TouchPhase::Began), 0, at);
+        director.queueTouch(static_cast<int>(eng::TouchPhase::Began), 1, button);
+        harness.step();
+        EXPECT_EQ(germsLeft(), 0);
+        EXPECT_FALSE(view->settingsButton()->isEnabled());
+        harness.up(at.x, at.y, 0);
+        harness.up(button.x, button.y, 1);
+        harness.advance(0.2);
+        EXPECT_FALSE(isOpenSettingPanel);
+        EXPECT_EQ(view->getChildByTag(view->info().panelTag), nullptr);
+    }
+}
+
+// A panel still open when its scene goes (the completion popup pops the scene under it) gives
+// back tilting and the back key: the next scenes tilt, and their first back key leaves.
+TEST_F(MouthGermViewTest, APanelOpenWhenTheSceneGoesGivesBackTiltAndTheBackKey) {
+    const eng::Vec2 button =
+        view->settingsButton()->getParent()->convertToWorldSpace(view->settingsButton()->getPosition());
+    harness.tap(button.x, button.y);
+    harness.advance(1.1);
+    ASSERT_NE(view->getChildByTag(view->info().panelTag), nullptr);
+    ASSERT_TRUE(isOpenSettingPanel);
+    ASSERT_EQ(isAccelometerEnabled, 0);
+    eng::Director::instance().popScene();
+    view = nullptr;
+    harness.advance(0.5);
+    EXPECT_FALSE(isOpenSettingPanel);
+    EXPECT_EQ(isAccelometerEnabled, 1);
+    EXPECT_EQ(isOpenMiniGameFromSettingPanel, 0);
 }
 
 TEST_F(MouthGermViewTest, TheTeethGrowBackOneEveryHalfSecondThenTheKeyThreeSecondsLater) {
