@@ -1,6 +1,7 @@
 #include "kit/ZoomPresentation.h"
 
 #include "frame/GameGlobals.h"
+#include "frame/ZoomLimits.h"
 #include "ui/DesignSpace.h"
 
 #include "engine/actions/Actions.h"
@@ -32,7 +33,7 @@ void ZoomPresentation::ScaleMyView_Init(eng::Layer* layer, ZoomVariant variant) 
             if (bottom) {
                 const float a = (3.0f - ScalePixels) / 100.0f;
                 layer->setAnchorPoint({0.5f, 0.0f});
-                layer->setScaleY(2.0f * ScaleingRatio - a);
+                layer->setScaleY(ZoomLimits::bottomScale(ScaleingRatio, a));
                 eng::log("My Scaleing Done 1 %f", static_cast<double>(a));
             } else {
                 layer->setAnchorPoint({0.5f, 1.0f});
@@ -54,7 +55,7 @@ void ZoomPresentation::ScaleMyView_Init(eng::Layer* layer, ZoomVariant variant) 
             if (bottom) {
                 const float a = -ScalePixels / 100.0f;
                 layer->setAnchorPoint({0.5f, 0.0f});
-                layer->setScaleY(2.0f * ScaleingRatio - a);
+                layer->setScaleY(ZoomLimits::bottomScale(ScaleingRatio, a));
                 eng::log("My Scaleing Done 1 %f", static_cast<double>(a));
             } else {
                 layer->setAnchorPoint({0.5f, 1.0f});
@@ -101,7 +102,7 @@ void ZoomPresentation::schedulePerFrame(eng::Layer* layer, ZoomVariant variant) 
 void ZoomPresentation::zoomAboutBottom(eng::Layer* layer) {
     const float a = -ScalePixels / 100.0f;
     layer->setAnchorPoint({0.5f, 0.0f});
-    layer->runAction(eng::ScaleTo::create(kStepSeconds, 1.0f, 2.0f * ScaleingRatio - a));
+    layer->runAction(eng::ScaleTo::create(kStepSeconds, 1.0f, ZoomLimits::bottomScale(ScaleingRatio, a)));
     IsScaleWithAnimation = false;
     eng::log("My Scaleing Done 3 %f", static_cast<double>(a));
 }

@@ -19,6 +19,9 @@
 //              Hub    the hub: vertical scale FixScale
 //              Scene  treatment scenes: vertical scale ScalePixels / 100
 //
+// A report that would take a layer outside the vertical scales 0.5 .. 1.6 never gets here
+// (frame/ZoomLimits.h); the bottom-anchored scale is capped at 1.6.
+//
 // Units: scales are fractions, positions design points, durations seconds. Rendering thread.
 
 namespace eng {

@@ -167,8 +167,8 @@ TEST_F(JvmLoadsTheLibrary, StartsTheGame_CallsJava_TakesZoomReportsFromAnyThread
     const std::string& zoomed = r.state.at("zoom92");
     EXPECT_TRUE(has(zoomed, "\"ScalePixels\":95,")) << zoomed;
     EXPECT_TRUE(has(zoomed, "\"isscaleInit\":1,")) << zoomed;
-    // Garbage from the second thread reads as 0: a request for 3 %.
-    EXPECT_TRUE(has(r.state.at("garbage"), "\"ScalePixels\":3,")) << r.state.at("garbage");
+    // Garbage from the second thread holds no number: each report is ignored, 95 % stands.
+    EXPECT_TRUE(has(r.state.at("garbage"), "\"ScalePixels\":95,")) << r.state.at("garbage");
 
     // A re-created drawing context runs no game code.
     EXPECT_EQ(r.calls.at("reinit"), r.calls.at("back"));
@@ -279,7 +279,7 @@ TEST_F(JvmLoadsTheLibrary, DrawsIntoTheGlSurfaceAndPlaysThroughTheJavaSoundClass
     // A finger on the play button: its button sound.
     const std::vector<std::string> tapSounds = items(r.sounds.at("tap"));
     EXPECT_TRUE(contains(tapSounds, "playEffect:play button.mp3:false"))
-        << r.sounds.at("tap") << " (JniGameCheck taps surface pixel 545, 1700: the title's play button on a "
+        << r.sounds.at("tap") << " (JniGameCheck taps surface pixel 545, 1250: the title's play button on a "
         << "1080 x 1920 surface after the 92 % zoom report)";
     EXPECT_FALSE(has(output_, "Exception in thread")) << output_;
 }

@@ -115,6 +115,41 @@ TEST(Zoom, NegativeReportScalesAboutTheBottomCentre) {
     EXPECT_TRUE(game.loggedContaining("My Scaleing Done 3 0.070000"));
 }
 
+// On the tablet (no squeeze) 2 x 1 - 0.07 would stretch the title to 1.93: the report still
+// scales it about the bottom centre, to the limit.
+TEST(Zoom, NegativeReportOnATabletStopsAtTheLimit) {
+    HubBoot boot;
+    boot.surface = {768, 1024};
+    HubGame game(boot);
+    game.wait(0.5);
+    ASSERT_FLOAT_EQ(ScaleingRatio, 1.0f);
+    HelloWorld* title = game.title();
+    ZoomCallback::ScaleMyView("-10");
+    game.wait(0.6);
+    EXPECT_EQ(title->getAnchorPoint(), (eng::Vec2{0.5f, 0.0f}));
+    EXPECT_FLOAT_EQ(title->getScaleY(), 1.6f);
+}
+
+// Reports the screens could not show (a strip, a flipped or a black screen, no number) leave
+// the title as it is, and a treatment built afterwards takes the last good zoom.
+TEST(Zoom, ReportsOutsideTheLimitsLeaveTheScreensAsTheyWere) {
+    HubGame game;
+    zoomTitleTo92(game);
+    HelloWorld* title = game.title();
+    for (const char* report : {"0", "1", "2147483647", "-2147483648", "garbage"}) {
+        SCOPED_TRACE(report);
+        ZoomCallback::ScaleMyView(report);
+        game.wait(0.6);
+        EXPECT_FLOAT_EQ(title->getScaleY(), 0.75f);
+        EXPECT_FLOAT_EQ(title->getScaleX(), 1.0f);
+        EXPECT_EQ(isViewScale, 1);
+        EXPECT_TRUE(game.loggedContaining("ignored"));
+    }
+    eng::Layer* scene = eng::Layer::create();
+    ZoomPresentation::ScaleMyView_Init(scene, ZoomVariant::Scene);
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 0.95f);
+}
+
 TEST(Zoom, WithoutAReportOnlyTheSqueezeApplies) {
     HubGame game;
     game.playToHub();

@@ -89,11 +89,11 @@ public final class JniGameCheck {
         frames(2);
         report("resume");
 
-        // A finger on the title's play button (surface pixels, origin top left; the zoom
-        // report above moved it down).
-        GameRenderer.nativeTouch(0, 0, 545f, 1700f);
+        // A finger on the title's play button (surface pixels, origin top left) where the 92 %
+        // zoom report above put it: the garbage after it changed nothing.
+        GameRenderer.nativeTouch(0, 0, 545f, 1250f);
         frames(1);
-        GameRenderer.nativeTouch(2, 0, 545f, 1700f);
+        GameRenderer.nativeTouch(2, 0, 545f, 1250f);
         frames(2);
         report("tap");
         if (drawn) EglSurface.destroy();
