@@ -178,9 +178,50 @@ void BM_EngineVersusReplay(benchmark::State& state) {
     state.counters["ratio"] = std::chrono::duration<double>(engine).count() / std::chrono::duration<double>(bare).count();
 }
 
+// The matching game's heap: 63 pieces of one picture in four colours over a background,
+// drawn with the colours pre-made (one copy per colour) and modulated by SDL as it draws,
+// frame by frame in one loop so the machine's load weighs on both alike.
+void BM_TintedPieces(benchmark::State& state) {
+    Harness harness;
+    BenchAssets assets;
+    auto renderer = HeadlessRenderer::create(Size(768, 1024));
+    Scene* scene = Scene::create();
+    Sprite* background = Sprite::create("bench_bg.png");
+    background->setAnchorPoint(Vec2(0, 0));
+    scene->addChild(background, -1);
+    const Color3B colours[4] = {{255, 90, 90}, {90, 200, 255}, {255, 220, 60}, {120, 230, 120}};
+    for (int i = 0; i < 63; ++i) {
+        Sprite* piece = Sprite::create("bench_ball.png");
+        piece->setPosition(60.0f + static_cast<float>(i % 9) * 82.0f, 150.0f + static_cast<float>(i / 9) * 100.0f);
+        piece->setRotation(static_cast<float>((i * 37) % 360));
+        piece->setColor(colours[i % 4]);
+        scene->addChild(piece);
+    }
+    Director::instance().runWithScene(scene);
+    Director::instance().stepFrame(1.0f / 60.0f);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration pretinted{}, modulated{};
+    for (auto _ : state) {
+        renderer->setPretinting(true);
+        const auto t0 = Clock::now();
+        renderer->drawTree(*scene);
+        const auto t1 = Clock::now();
+        renderer->setPretinting(false);
+        renderer->drawTree(*scene);
+        const auto t2 = Clock::now();
+        pretinted += t1 - t0;
+        modulated += t2 - t1;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["pretinted_ms"] = std::chrono::duration<double, std::milli>(pretinted).count() / frames;
+    state.counters["modulated_ms"] = std::chrono::duration<double, std::milli>(modulated).count() / frames;
+    state.counters["speedup"] = std::chrono::duration<double>(modulated).count() / std::chrono::duration<double>(pretinted).count();
+}
+
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SdlReplay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_EngineVersusReplay)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+BENCHMARK(BM_TintedPieces)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Keeps each run's time so the ratio can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -16,9 +16,14 @@ namespace eng {
 // The SDL texture made for one picture by one renderer; the picture owns it, the renderer
 // keeps a list so it can take them all back when it goes away first.
 struct SdlRenderer::Native {
+    struct Tint {
+        Uint32 rgb = 0;
+        SDL_Texture* sdl = nullptr;
+    };
     SDL_Texture* sdl = nullptr;
     SdlRenderer* owner = nullptr;
     Texture* texture = nullptr;
+    std::vector<Tint> tints;  // copies in the colours the picture has been drawn in
 };
 
 namespace {
@@ -27,11 +32,19 @@ SDL_Color toSdl(const Color4B& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
 SDL_FPoint toPoint(const Vec2& v) { return SDL_FPoint{v.x, v.y}; }
 
+// A picture drawn in more colours than this is modulated as it is drawn: the copies would
+// cost more memory than the blitter costs time (a colour that changes every frame, a tint
+// action).
+constexpr size_t kMaxTintsPerPicture = 8;
+
+Uint32 packRgb(const SDL_Color& c) { return (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b; }
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool owned) : renderer_(renderer), owned_(owned) {
     batch_.kind = SdlCall::Kind::Geometry;
     software_ = std::string(backendName()) == "software";
+    pretint_ = software_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // Premultiplied pictures need a custom blend, which not every backend has: probe it.
     const SDL_BlendMode custom = SDL_ComposeCustomBlendMode(
@@ -63,7 +76,46 @@ void SdlRenderer::destroyNative(void* p) {
     auto& list = native->owner->natives_;
     list.erase(std::remove(list.begin(), list.end(), native), list.end());
     SDL_DestroyTexture(native->sdl);
+    for (const Native::Tint& tint : native->tints) {
+        SDL_DestroyTexture(tint.sdl);
+    }
     delete native;
+}
+
+SDL_Texture* SdlRenderer::tintedCopy(Native& native, const SDL_Color& c) {
+    const Uint32 rgb = packRgb(c);
+    for (const Native::Tint& tint : native.tints) {
+        if (tint.rgb == rgb) {
+            return tint.sdl;
+        }
+    }
+    if (native.tints.size() >= kMaxTintsPerPicture) {
+        return nullptr;
+    }
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(native.sdl, nullptr, nullptr, &w, &h) != 0) {
+        return nullptr;
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) {
+        return nullptr;
+    }
+    // The copy is the picture modulated once, alpha and all, by a plain copy into it.
+    flushBatch();
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureColorMod(native.sdl, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(native.sdl, 255);
+    SDL_SetTextureBlendMode(native.sdl, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, native.sdl, nullptr, nullptr);
+    SDL_SetTextureColorMod(native.sdl, 255, 255, 255);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    native.tints.push_back(Native::Tint{rgb, copy});
+    return copy;
 }
 
 SDL_Texture* SdlRenderer::nativeFor(const Texture& texture) {
@@ -85,7 +137,7 @@ SDL_Texture* SdlRenderer::nativeFor(const Texture& texture) {
         log("Renderer: cannot upload picture \"%s\": %s", texture.name().c_str(), SDL_GetError());
         return nullptr;
     }
-    native = new Native{sdl, this, &picture};
+    native = new Native{sdl, this, &picture, {}};
     natives_.push_back(native);
     picture.setNative(native, &SdlRenderer::destroyNative);
     return sdl;
@@ -230,6 +282,14 @@ void SdlRenderer::drawQuad(const Texture& texture, const Rect& src, const Size& 
                                               (place.flipVertical ? SDL_FLIP_VERTICAL : 0));
     call.color = toSdl(color);
     call.blend = sdlBlend(blend);
+    const bool tinted = color.r != 255 || color.g != 255 || color.b != 255;
+    if (pretint_ && tinted) {
+        if (SDL_Texture* copy = tintedCopy(*static_cast<Native*>(texture.native()), call.color)) {
+            call.texture = copy;
+            call.color.r = call.color.g = call.color.b = 255;
+            ++stats_.pretintedCopies;
+        }
+    }
     // Blending an opaque picture at full alpha gives exactly its own pixels, and a plain copy
     // is many times faster in the software renderer. Rotated or flipped copies go through
     // SDL's rotation surface, whose transparent corners do need blending.

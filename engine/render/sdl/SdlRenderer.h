@@ -41,11 +41,17 @@ public:
     // Every quad through one merged triangle call per texture (cheap on hardware backends).
     void setGeometryBatching(bool on) { batchAll_ = on; }
     bool geometryBatching() const { return batchAll_; }
+    // Tinted copies and rotated copies go out as copies of a picture made once per colour
+    // instead of through SDL's modulating blitter (several times slower in the software
+    // renderer, the only one where this is on by default).
+    void setPretinting(bool on) { pretint_ = on; }
+    bool pretinting() const { return pretint_; }
     // Records every SDL call of the following frames (nullptr stops recording).
     void setCallLog(SdlCallLog* log) { log_ = log; }
 
     struct Stats {
         unsigned copies = 0, rotatedCopies = 0, triangleCalls = 0, quadsInTriangles = 0, fills = 0, lines = 0;
+        unsigned pretintedCopies = 0;  // copies drawn from a picture's copy in their colour
     };
     const Stats& stats() const { return stats_; }
     void resetStats() { stats_ = Stats(); }
@@ -63,6 +69,8 @@ protected:
 private:
     struct Native;
     static void destroyNative(void* native);
+    // The picture's copy in colour `c` (made on first use), or nullptr when it cannot be had.
+    SDL_Texture* tintedCopy(Native& native, const SDL_Color& c);
     void issue(const SdlCall& call);
     void addToBatch(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices, int count,
                     const int* indices, int indexCount);
@@ -77,6 +85,7 @@ private:
     bool hasDesignSize_ = false;
     bool batchAll_ = false;
     bool software_ = false;  // SDL's software rasteriser needs its triangles made safe
+    bool pretint_ = false;
     SdlCallLog* log_ = nullptr;
     SdlCall batch_;
     Stats stats_;
