@@ -156,8 +156,21 @@ MAZE_W, MAZE_T = 118, 22
 
 @pic("Stomach_Path.png", 768, 1024)
 def maze():
-    out = [S.rect(30, 20, 708, 1000, "#FFE3EC", rx=80, stroke="#F4A7BE", sw=6)]
-    out += tube_art(MAZE, MAZE_PATH, MAZE_W, MAZE_T, "#FF8FB1", "#FFF0F5", "#E76F97", bulge=26)
+    # The pale panel is wide enough for the tube's outer bends (design x 6 to 764). The
+    # swollen walls are wide enough that neighbouring runs overlap (200 points apart, 102 to
+    # each side): no slit of the panel or the outline shows between them. The tube's closed top end is drawn
+    # as a flattened round end below the screen's top (the path's end lies at design y 975).
+    organ, channel, wall = "#FF8FB1", "#FFF0F5", "#E76F97"
+    bulge = 42
+    outer = MAZE_W + 2 * MAZE_T
+    edge = S.darker(organ, 0.25)
+    tube = MAZE.d(MAZE_PATH)
+    sx, sy = MAZE.svg(MAZE_PATH[0])
+    out = [S.rect(4, 20, 760, 1000, "#FFE3EC", rx=80, stroke="#F4A7BE", sw=4)]
+    for width, colour, ry in ((outer + bulge + 4, edge, 40), (outer + bulge, organ, 36), (outer, wall, 30),
+                              (MAZE_W, channel, 20)):
+        out.append(butt(S.stroke_path(tube, colour, sw=width)))
+        out.append(S.ellipse(sx, sy, width / 2, ry, colour, stroke="none"))
     x, y = MAZE.svg((496, 60))
     out.append(S.poly([(x - 30, y - 20), (x + 30, y - 20), (x, y + 25)], "#5CCB5F"))
     return out
@@ -178,8 +191,15 @@ def toy(kind):
         if kind == 3:      # rubber duck
             return [S.ellipse(32, 40, 26, 18, "#FFD23F"), S.circle(40, 20, 14, "#FFD23F"),
                     S.poly([(52, 20), (62, 24), (52, 28)], "#FF9F1C"), S.circle(43, 17, 3, "#4A3428", stroke="none")]
-        return [S.rect(8, 8, 48, 48, "#5CCB5F", rx=8), S.text(32, 33, "A", 34, fill="white",
-                                                              stroke="#2E7D32", sw=4)]
+        # toy racing car seen from the side, on its 48 x 48 body box
+        return [S.path("M8 40 L8 30 Q10 24 18 23 L24 14 Q26 11 31 11 L42 11 Q46 11 48 15 L52 23 Q57 24 57 30 "
+                       "L57 40 Z", "#3FA9F5", stroke="#1F6FB5", sw=3),
+                S.path("M27 15 L33 15 L33 23 L22 23 Z", "#BFE9FF", stroke="#1F6FB5", sw=2),
+                S.path("M36 15 L44 15 L48 23 L36 23 Z", "#BFE9FF", stroke="#1F6FB5", sw=2),
+                S.circle(32, 32, 5.5, "white", stroke="#1F6FB5", sw=2),
+                S.rect(10, 32, 6, 4, "#FFD23F", rx=1.5, stroke="none"),
+                S.circle(19, 44, 8, "#4A4A4A", stroke="#2A2A2A", sw=3), S.circle(19, 44, 3, "#C8C8C8", stroke="none"),
+                S.circle(46, 44, 8, "#4A4A4A", stroke="#2A2A2A", sw=3), S.circle(46, 44, 3, "#C8C8C8", stroke="none")]
     return draw
 
 
