@@ -13,18 +13,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace eng {
 
-namespace {
-
-struct InputEvent {
+struct Director::InputEvent {
     enum class Kind { Touch, Back, Accel } kind = Kind::Back;
     TouchPhase phase = TouchPhase::Began;
     int id = 0;
     Vec2 point;
     Acceleration acceleration;
 };
+
+namespace {
 
 struct PendingChange {
     enum class Op { Replace, ReplaceAll, Push, Pop } op = Op::Pop;
@@ -64,8 +65,10 @@ struct Director::Impl {
     std::vector<std::function<void()>> frameStartHooks;
     std::function<void()> sceneEndHook;
     bool sceneEndedThisFrame = false;
+    // Input arrives on any thread: `queue` (and the sizes' writes) are guarded by inputLock.
+    std::mutex inputLock;
     std::vector<InputEvent> queue;
-    std::vector<InputEvent> delivering;  // swapped with queue each frame, keeps its capacity
+    std::vector<InputEvent> delivering;  // frame loop only; swapped with queue, keeps its capacity
     std::vector<PendingChange> pending;
     // Fade to black and back: the old scene shows for the first half, the new one after.
     Scene* fadingOut = nullptr;  // retained
@@ -321,6 +324,7 @@ void Director::finishFade() {
 
 void Director::setFrameSize(const Size& pixels) {
     if (pixels.width > 0 && pixels.height > 0) {
+        std::lock_guard<std::mutex> lock(impl_->inputLock);
         frameSize_ = pixels;
     } else {
         log("setFrameSize: ignoring empty surface %gx%g", pixels.width, pixels.height);
@@ -329,6 +333,7 @@ void Director::setFrameSize(const Size& pixels) {
 
 void Director::setDesignResolution(const Size& points) {
     if (points.width > 0 && points.height > 0) {
+        std::lock_guard<std::mutex> lock(impl_->inputLock);
         designSize_ = points;
         hasDesign_ = true;
     } else {
@@ -387,19 +392,39 @@ void Director::addFrameStartHook(std::function<void()> hook) {
 }
 
 void Director::queueTouch(int phase, int id, const Vec2& designPoint) {
+    std::lock_guard<std::mutex> lock(impl_->inputLock);
+    InputEvent event;
+    if (makeTouchEvent(phase, id, designPoint, event)) {
+        impl_->queue.push_back(event);
+    }
+}
+
+void Director::queueSurfaceTouch(int phase, int id, const Vec2& pixels) {
+    std::lock_guard<std::mutex> lock(impl_->inputLock);
+    InputEvent event;
+    if (makeTouchEvent(phase, id, surfaceToDesign(pixels), event)) {
+        impl_->queue.push_back(event);
+    }
+}
+
+bool Director::makeTouchEvent(int phase, int id, const Vec2& designPoint, InputEvent& event) const {
     if (phase < static_cast<int>(TouchPhase::Began) || phase > static_cast<int>(TouchPhase::Cancelled)) {
         log("queueTouch: unknown phase %d ignored", phase);
-        return;
+        return false;
     }
     if (!std::isfinite(designPoint.x) || !std::isfinite(designPoint.y)) {
         log("queueTouch: a touch at a point that is not a number ignored");
-        return;
+        return false;
     }
-    InputEvent event;
     event.kind = InputEvent::Kind::Touch;
     event.phase = static_cast<TouchPhase>(phase);
     event.id = id;
     event.point = clampToReach(designPoint);
+    return true;
+}
+
+void Director::queueEvent(const InputEvent& event) {
+    std::lock_guard<std::mutex> lock(impl_->inputLock);
     impl_->queue.push_back(event);
 }
 
@@ -416,7 +441,7 @@ Vec2 Director::clampToReach(const Vec2& designPoint) const {
 void Director::queueBackKey() {
     InputEvent event;
     event.kind = InputEvent::Kind::Back;
-    impl_->queue.push_back(event);
+    queueEvent(event);
 }
 
 void Director::queueAcceleration(const Acceleration& acceleration) {
@@ -430,11 +455,14 @@ void Director::queueAcceleration(const Acceleration& acceleration) {
     for (double* axis : {&event.acceleration.x, &event.acceleration.y, &event.acceleration.z}) {
         *axis = std::clamp(*axis, -kMaxAcceleration, kMaxAcceleration);
     }
-    impl_->queue.push_back(event);
+    queueEvent(event);
 }
 
 void Director::deliverInput() {
-    impl_->delivering.swap(impl_->queue);
+    {
+        std::lock_guard<std::mutex> lock(impl_->inputLock);
+        impl_->delivering.swap(impl_->queue);
+    }
     for (const InputEvent& event : impl_->delivering) {
         if (impl_->fading) {
             continue;  // a fade swallows all input

@@ -67,6 +67,8 @@ public:
     Size getVisibleSize() const { return getWinSize(); }
     Vec2 getVisibleOrigin() const { return {}; }
     // Surface pixels (origin top left, y down) to design points (origin lower left, y up).
+    // The sizes change on the frame loop's thread only; readers on other threads go through
+    // queueSurfaceTouch, which reads them under the input lock.
     Vec2 surfaceToDesign(const Vec2& pixels) const;
     Vec2 designToSurface(const Vec2& points) const;
 
@@ -87,9 +89,15 @@ public:
     void addFrameStartHook(std::function<void()> hook);
 
     // --- input (queued, delivered at the next frame's start) --------------------------------
+    // Any thread may queue input (a phone's UI thread sends touches while the GL thread draws);
+    // the queue is handed over under a lock and each frame delivers what arrived before it, in
+    // arrival order.
     // A point that is not a number is dropped (with a log line); one far off the screen is
     // pulled in to one screen's size past the edge (clampToReach).
     void queueTouch(int phase /* TouchPhase */, int id, const Vec2& designPoint);
+    // A touch in surface pixels (origin top left), mapped with the surface size of the moment
+    // it arrives.
+    void queueSurfaceTouch(int phase /* TouchPhase */, int id, const Vec2& pixels);
     void queueBackKey();
     // Readings that are not numbers are dropped; each axis is held to a phone sensor's range
     // (kMaxAcceleration g).
@@ -126,6 +134,11 @@ private:
     void freezeTree(Node* node);
     void finishFade();
     void deliverInput();
+    struct InputEvent;
+    void queueEvent(const InputEvent& event);
+    // Checks and clamps a touch; false (with a log line) when it is dropped. Callers hold the
+    // input lock.
+    bool makeTouchEvent(int phase, int id, const Vec2& designPoint, InputEvent& event) const;
     void notify(const char* op, Scene* scene);
     // A scene was released from the stack (or the fade): the hook runs at the frame's end.
     void sceneEnded();
