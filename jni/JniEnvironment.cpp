@@ -25,7 +25,7 @@ JNIEnv* JniEnvironment::env() {
     const jint attachResult = machine->AttachCurrentThread(reinterpret_cast<void**>(&attached), nullptr);
 #endif
     if (attachResult != JNI_OK) {
-        eng::log("JNI: could not attach the thread to the Java VM");
+        eng::logError("JNI: could not attach the thread to the Java VM");
         return nullptr;
     }
     return attached;
@@ -34,7 +34,7 @@ JNIEnv* JniEnvironment::env() {
 bool JniEnvironment::clearException(JNIEnv* env, const char* what) {
     if (!env->ExceptionCheck()) return false;
     env->ExceptionClear();
-    eng::log("JNI: %s failed; Java exception cleared", what);
+    eng::logWarning("JNI: %s failed; Java exception cleared", what);
     return true;
 }
 

@@ -13,19 +13,19 @@ bool JniJavaBridge::callStaticMethod(const char* className, const char* method,
                                      const char* signature, const std::string* textArg) {
     JNIEnv* env = JniEnvironment::env();
     if (!env) {
-        eng::log("JNI: no Java VM for %s.%s", className, method);
+        eng::logWarning("JNI: no Java VM for %s.%s", className, method);
         return false;
     }
     jclass cls = env->FindClass(className);
     if (!cls) {
         JniEnvironment::clearException(env, className);
-        eng::log("JNI: class %s not found, %s skipped", className, method);
+        eng::logWarning("JNI: class %s not found, %s skipped", className, method);
         return false;
     }
     jmethodID id = env->GetStaticMethodID(cls, method, signature);
     if (!id) {
         JniEnvironment::clearException(env, method);
-        eng::log("JNI: %s.%s%s not found, skipped", className, method, signature);
+        eng::logWarning("JNI: %s.%s%s not found, skipped", className, method, signature);
         env->DeleteLocalRef(cls);
         return false;
     }

@@ -46,7 +46,7 @@ jmethodID JniSound::method(JNIEnv* env, const char* name, const char* signature)
         jclass local = env->FindClass(kSoundClass);
         if (!local) {
             JniEnvironment::clearException(env, kSoundClass);
-            if (!classMissingLogged_) eng::log("JNI: class %s not found, sounds skipped", kSoundClass);
+            if (!classMissingLogged_) eng::logWarning("JNI: class %s not found, sounds skipped", kSoundClass);
             classMissingLogged_ = true;
             return nullptr;
         }
@@ -56,7 +56,7 @@ jmethodID JniSound::method(JNIEnv* env, const char* name, const char* signature)
     jmethodID id = env->GetStaticMethodID(class_, name, signature);
     if (!id) {
         JniEnvironment::clearException(env, name);
-        eng::log("JNI: %s.%s%s not found, skipped", kSoundClass, name, signature);
+        eng::logWarning("JNI: %s.%s%s not found, skipped", kSoundClass, name, signature);
         missing_[key] = true;
         return nullptr;
     }

@@ -1,16 +1,33 @@
 #include "engine/core/Trace.h"
+#include "engine/platform/LogSink.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/StderrLogSink.h"
+
+#if defined(WELLBO_LOG_TO_LOGCAT) || defined(__ANDROID__)
+#include "engine/platform/logcat/LogcatLogSink.h"
+#endif
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 
 namespace eng {
 
 namespace {
 
+// A phone drops the process's stderr: there the lines go to logcat.
+std::unique_ptr<LogSink> makeDefaultOutput() {
+#if defined(WELLBO_LOG_TO_LOGCAT) || defined(__ANDROID__)
+    return std::make_unique<LogcatLogSink>();
+#else
+    return std::make_unique<StderrLogSink>();
+#endif
+}
+
 struct LogState {
-    std::mutex mutex;  // the HTTP worker logs its completions from its own thread
-    std::function<void(const std::string&)> sink;
+    std::mutex mutex;  // the HTTP worker and the input threads log from their own threads
+    std::unique_ptr<LogSink> output = makeDefaultOutput();
+    std::function<void(const std::string&)> listener;
 };
 
 LogState& state() {
@@ -36,29 +53,56 @@ std::string format(const char* fmt, va_list args) {
     return text;
 }
 
-}  // namespace
-
-void log(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
+void write(LogLevel level, const char* fmt, va_list args) {
     const std::string text = format(fmt, args);
-    va_end(args);
-
-    std::fprintf(stderr, "%s\n", text.c_str());
     if (Trace::enabled()) {
         Trace::emit("\"ev\":\"log\",\"text\":" + Trace::quote(text));
     }
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.sink) {
-        s.sink(text);
+    if (s.output) {
+        s.output->write(level, text);
     }
+    if (s.listener) {
+        s.listener(text);
+    }
+}
+
+}  // namespace
+
+void log(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    write(LogLevel::Info, fmt, args);
+    va_end(args);
+}
+
+void logWarning(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    write(LogLevel::Warning, fmt, args);
+    va_end(args);
+}
+
+void logError(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    write(LogLevel::Error, fmt, args);
+    va_end(args);
 }
 
 void setLogSink(std::function<void(const std::string&)> sink) {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.sink = std::move(sink);
+    s.listener = std::move(sink);
+}
+
+std::unique_ptr<LogSink> setLogOutput(std::unique_ptr<LogSink> output) {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    std::unique_ptr<LogSink> previous = std::move(s.output);
+    s.output = output ? std::move(output) : makeDefaultOutput();
+    return previous;
 }
 
 }  // namespace eng
