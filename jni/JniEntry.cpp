@@ -2,12 +2,14 @@
 //
 // Java side (our own classes):
 //   com.quillet.frondel.lib.GameRenderer   static native methods the renderer calls on its
-//                                          drawing thread: nativeInit(int, int), nativeRender(),
-//                                          nativeOnPause(), nativeOnResume(), nativeKeyBack(),
-//                                          nativeTouch(int phase, int id, float x, float y),
-//                                          nativeAccelerometer(float, float, float),
+//                                          drawing thread: nativeInit(int, int),
+//                                          nativeOnSurfaceChanged(int, int), nativeRender(),
+//                                          nativeOnPause(), nativeOnResume(),
 //                                          nativeConfigure(String assets, String data,
-//                                          String language), nativeDumpState() -> String
+//                                          String language), nativeDumpState() -> String;
+//                                          and from any thread: nativeKeyBack(),
+//                                          nativeTouch(int phase, int id, float x, float y),
+//                                          nativeAccelerometer(float, float, float)
 //   com.quillet.frondel.jni.AndroidJNI     static native ScaleMyView(String), any thread
 
 #include "JniEnvironment.h"
@@ -35,6 +37,11 @@ JNIEXPORT void JNICALL Java_com_quillet_frondel_lib_GameRenderer_nativeInit(JNIE
                                                                             jint width,
                                                                             jint height) {
     NativeHost::instance().init(width, height);
+}
+
+JNIEXPORT void JNICALL Java_com_quillet_frondel_lib_GameRenderer_nativeOnSurfaceChanged(
+    JNIEnv*, jclass, jint width, jint height) {
+    NativeHost::instance().surfaceChanged(width, height);
 }
 
 JNIEXPORT void JNICALL Java_com_quillet_frondel_lib_GameRenderer_nativeRender(JNIEnv*, jclass) {

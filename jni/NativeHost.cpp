@@ -81,7 +81,7 @@ void NativeHost::openStore() {
     eng::FileUtils::instance().setWritablePath(folder);
     const std::string path = folder + "/" + kStoreFile;
     if (!eng::SettingsStore::instance().open(path))
-        eng::log("JNI: settings store %s could not be opened", path.c_str());
+        eng::logError("JNI: settings store %s could not be opened", path.c_str());
 }
 
 // The renderer draws into whatever context the Java renderer has made current; without one
@@ -89,25 +89,41 @@ void NativeHost::openStore() {
 void NativeHost::installRenderer(int width, int height) {
     renderer_ = eng::Gles2Renderer::create({static_cast<float>(width), static_cast<float>(height)});
     if (!renderer_) {
-        eng::log("JNI: no OpenGL ES 2 context: nothing will be drawn");
+        eng::logError("JNI: no OpenGL ES 2 context: nothing will be drawn");
     }
     eng::Director::instance().setRenderer(renderer_.get());
 }
 
-// The drawing context was lost and re-created: the renderer forgets every name of the old
-// context and makes its shader, buffers and the pictures' textures again in the new one;
-// whoever listens hears that the app is in front again. Game state stays as it is.
+// onSurfaceCreated again: either the drawing context was lost and this is a new one, or the
+// surface was made again in the same context. The renderer makes its shader, buffers and the
+// pictures' textures anew either way (deleting the old ones first where they still live), at
+// the size given; whoever listens hears that the app is in front again. Game state stays.
 void NativeHost::reloadDrawingState(int width, int height) {
     if (!renderer_) {
         installRenderer(width, height);
     } else {
-        renderer_->setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
         if (!renderer_->recreate()) {
             eng::Director::instance().setRenderer(nullptr);
             renderer_.reset();
         }
     }
+    resize(width, height);
     eng::NotificationCenter::instance().postNotification(kForegroundEvent);
+}
+
+void NativeHost::surfaceChanged(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        eng::logWarning("JNI: surface size %dx%d ignored", width, height);
+        return;
+    }
+    resize(width, height);
+}
+
+// Drawing and the touches' mapping take the new size together; nothing is uploaded again.
+void NativeHost::resize(int width, int height) {
+    const eng::Size pixels{static_cast<float>(width), static_cast<float>(height)};
+    eng::Director::instance().setFrameSize(pixels);
+    if (renderer_ && width > 0 && height > 0) renderer_->setSurfaceSize(pixels);
 }
 
 void NativeHost::render() {
@@ -132,8 +148,7 @@ void NativeHost::resume() {
 void NativeHost::backKey() { eng::Director::instance().queueBackKey(); }
 
 void NativeHost::touch(int phase, int id, float xPixels, float yPixels) {
-    eng::Director& director = eng::Director::instance();
-    director.queueTouch(phase, id, director.surfaceToDesign({xPixels, yPixels}));
+    eng::Director::instance().queueSurfaceTouch(phase, id, {xPixels, yPixels});
 }
 
 void NativeHost::accelerate(float x, float y, float z) {

@@ -5,16 +5,19 @@
 //                                      the settings store, device language (two letters)
 //   init(w, h)      first call: surface size, Java side, sound through the Java side, the
 //                   OpenGL ES 2 renderer in the current context, store, then GameApp start;
-//                   later calls (drawing context re-created): the renderer rebuilds its shader,
-//                   buffers and every texture in the new context, then
+//                   later calls (a new context, or a new surface in the same one): the
+//                   renderer deletes what it had in a context that still lives, rebuilds its
+//                   shader, buffers and every texture, takes the size, then
 //                   "event_come_to_foreground" is posted; no game code runs
+//   surfaceChanged(w, h)  the surface's new size: drawing and the touches' mapping follow it
+//                   from the next frame on, in the same context, nothing uploaded again
 //   render()        one frame of the measured time since the last one, drawn into the
 //                   current context
 //   pause/resume    GameApp background / foreground
-//   backKey, touch, accelerate   input queued for the next frame
+//   backKey, touch, accelerate   input queued for the next frame, from any thread
 //
 // All on the renderer's thread, except that configure() may come from the activity before
-// the renderer starts.
+// the renderer starts and the input from any thread.
 
 #include <memory>
 #include <string>
@@ -30,6 +33,7 @@ public:
     void configure(const std::string& assetDir, const std::string& dataDir,
                    const std::string& language);
     void init(int width, int height);
+    void surfaceChanged(int width, int height);
     void render();
     void pause();
     void resume();
@@ -51,6 +55,7 @@ private:
     void openStore();
     void installRenderer(int width, int height);
     void reloadDrawingState(int width, int height);
+    void resize(int width, int height);
 
     std::string assetDir_;
     std::string dataDir_;

@@ -286,3 +286,89 @@ TEST_F(JvmLoadsTheLibrary, DrawsIntoTheGlSurfaceAndPlaysThroughTheJavaSoundClass
 
 }  // namespace
 #endif
+
+#ifdef WELLBO_EGL_CHECK_LIBRARY
+namespace {
+
+// One scenario of test.JniHostCheck over a fresh data folder: its "step KEY value" lines.
+std::map<std::string, std::string> runHostScenario(const fs::path& work, const std::string& scenario,
+                                                   std::string& output) {
+    const ProgramRun run = runProgram({WELLBO_JAVA, "-Xcheck:jni", "-cp", (work / "classes").string(),
+                                       "test.JniHostCheck", WELLBO_JNI_LIBRARY, WELLBO_TEST_ASSETS,
+                                       (work / "data").string(), scenario, WELLBO_EGL_CHECK_LIBRARY});
+    output = run.output;
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::map<std::string, std::string> lines;
+    std::istringstream in(run.output);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line == "DONE") lines["DONE"] = "";
+        const size_t first = line.find(' ');
+        const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+        if (second != std::string::npos) lines[line.substr(0, second)] = line.substr(second + 1);
+    }
+    return lines;
+}
+
+double numberAt(const std::map<std::string, std::string>& lines, const std::string& key) {
+    const auto found = lines.find(key);
+    return found == lines.end() ? -1 : std::atof(found->second.c_str());
+}
+
+TEST_F(JvmLoadsTheLibrary, ANewSurfaceSizeMovesThePictureAndTheTouchesTogether) {
+    ASSERT_NO_FATAL_FAILURE(compile(false));
+    const auto r = runHostScenario(work_, "resize", output_);
+    ASSERT_TRUE(r.count("DONE")) << output_;
+    // 720 x 1280 in the lower left of the 1080 x 1920 buffer: drawn there, nothing beside it.
+    EXPECT_GT(numberAt(r, "resized INSIDE"), 0.9) << output_;
+    EXPECT_LT(numberAt(r, "resized OUTSIDE"), 0.01) << output_;
+    // The play button where it is drawn at the new size answers the finger.
+    EXPECT_TRUE(has(r.at("resized SOUNDS"), "playEffect:play button.mp3:false")) << r.at("resized SOUNDS");
+    EXPECT_FALSE(has(output_, "Exception in thread")) << output_;
+}
+
+// "textures=T buffers=B programs=P shaders=S" as numbers.
+std::map<std::string, int> glNames(const std::string& text) {
+    std::map<std::string, int> counts;
+    std::istringstream in(text);
+    std::string item;
+    while (in >> item) {
+        const size_t eq = item.find('=');
+        if (eq != std::string::npos) counts[item.substr(0, eq)] = std::atoi(item.c_str() + eq + 1);
+    }
+    return counts;
+}
+
+TEST_F(JvmLoadsTheLibrary, InitAgainInALivingContextLeavesNoGlNamesBehind) {
+    ASSERT_NO_FATAL_FAILURE(compile(false));
+    const auto r = runHostScenario(work_, "reinit", output_);
+    ASSERT_TRUE(r.count("DONE")) << output_;
+    const auto first = glNames(r.at("first NAMES"));
+    const auto again = glNames(r.at("again NAMES"));
+    // The title's pictures, the two buffers and the one program (with its two shaders).
+    EXPECT_GT(first.at("textures"), 10) << r.at("first NAMES");
+    EXPECT_EQ(first.at("buffers"), 2) << r.at("first NAMES");
+    EXPECT_EQ(first.at("programs"), 1) << r.at("first NAMES");
+    // Twenty more inits in the same context: the same set, made anew, none left over.
+    EXPECT_EQ(again, first) << "after 20 inits: " << r.at("again NAMES") << ", at first: " << r.at("first NAMES")
+                            << " (resident " << r.at("first RSS_KB") << " -> " << r.at("again RSS_KB") << " kB)";
+    // The last one came with another size: drawing and touches follow it.
+    EXPECT_GT(numberAt(r, "smaller INSIDE"), 0.9) << output_;
+    EXPECT_LT(numberAt(r, "smaller OUTSIDE"), 0.01) << output_;
+    EXPECT_TRUE(has(r.at("smaller SOUNDS"), "playEffect:play button.mp3:false")) << r.at("smaller SOUNDS");
+}
+
+TEST_F(JvmLoadsTheLibrary, InputFromSeveralJavaThreadsWhileFramesRender) {
+    ASSERT_NO_FATAL_FAILURE(compile(false));
+    const auto r = runHostScenario(work_, "threads", output_);
+    ASSERT_TRUE(r.count("DONE")) << output_;
+    // Every back key sent from its thread reached the title, which asked Java to leave.
+    EXPECT_EQ(numberAt(r, "threads LEAVES"), 3000) << output_;
+    // The strokes in the sky hit nothing; the game still answers a finger afterwards.
+    EXPECT_EQ(r.at("threads SOUNDS"), "") << output_;
+    EXPECT_TRUE(has(r.at("after SOUNDS"), "playEffect:play button.mp3:false")) << r.at("after SOUNDS");
+    EXPECT_FALSE(has(output_, "Exception in thread")) << output_;
+}
+
+}  // namespace
+#endif

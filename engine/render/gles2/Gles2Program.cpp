@@ -103,8 +103,25 @@ bool Gles2Program::build() {
     return true;
 }
 
+bool Gles2Program::liveInCurrentContext() const {
+    if (program_ == 0 || scale_ < 0 || glIsProgram(program_) != GL_TRUE) {
+        return false;
+    }
+    // A program of that name that is not linked or lacks our uniform is someone else's.
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE && glGetUniformLocation(program_, "u_scale") == scale_ &&
+           glGetUniformLocation(program_, "u_texture") == texture_;
+}
+
 void Gles2Program::destroy() {
     if (program_) {
+        // A program still in use is only marked for deletion: let go of it first.
+        GLint current = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+        if (static_cast<GLuint>(current) == program_) {
+            glUseProgram(0);
+        }
         glDeleteProgram(program_);
     }
     program_ = 0;

@@ -25,6 +25,9 @@ public:
     bool build();
     // Forgets the program without deleting it (its context is gone).
     void forget() { program_ = 0; }
+    // True when the current context still holds this very program (its context lives on),
+    // false in a new context.
+    bool liveInCurrentContext() const;
     void destroy();
 
     bool valid() const { return program_ != 0; }

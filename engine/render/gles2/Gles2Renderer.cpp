@@ -55,6 +55,15 @@ void Gles2Renderer::forgetObjects() {
     indexBuffer_ = 0;
 }
 
+void Gles2Renderer::deleteLiveNames() {
+    textures_.deleteNames();
+    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+    vertexBuffer_ = 0;
+    indexBuffer_ = 0;
+    program_.destroy();
+}
+
 void Gles2Renderer::deleteObjects() {
     textures_.releaseAll();
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
@@ -67,6 +76,11 @@ void Gles2Renderer::deleteObjects() {
 bool Gles2Renderer::recreate() {
     vertices_.clear();
     indices_.clear();
+    // The app may ask again in a context that lives on (its surface was made anew): then the
+    // old names are deleted first, or each time would leave a whole set of textures behind.
+    if (program_.liveInCurrentContext()) {
+        deleteLiveNames();
+    }
     forgetObjects();
     std::vector<Texture*> pictures = textures_.forgetAll();
     for (Texture* picture : pictures) picture->retain();  // kept while the context is rebuilt

@@ -49,9 +49,10 @@ public:
     void setSmoothScaling(bool smooth) { textures_.setSmooth(smooth); }
     bool smoothScaling() const { return textures_.smooth(); }
 
-    // The drawing context was lost and a new one is current: the old GL names are forgotten,
-    // and the shader, the buffers and every picture's texture are made again in the new one.
-    // False (and a log line) when the shader cannot be built.
+    // The app asks for its drawing objects anew: either the context was lost and a new one is
+    // current (the old GL names are forgotten), or the context lives on (the old names are
+    // deleted in it first). Then the shader, the buffers and every picture's texture are made
+    // again. False (and a log line) when the shader cannot be built.
     bool recreate();
 
     // Deletes every picture's texture now, in the current context (which must be this
@@ -93,6 +94,7 @@ private:
     explicit Gles2Renderer(const Size& pixels);
     bool buildObjects();
     void forgetObjects();
+    void deleteLiveNames();
     void deleteObjects();
     // Makes room for `vertexCount` more vertices under `key`, sending the batch first if it
     // is of another kind or would overflow 16-bit indices.

@@ -135,6 +135,19 @@ std::vector<Texture*> Gles2TextureStore::forgetAll() {
     return pictures;
 }
 
+void Gles2TextureStore::deleteNames() {
+    for (Native* native : natives_) {
+        if (native->id) {
+            glDeleteTextures(1, &native->id);
+        }
+        native->id = 0;
+    }
+    if (white_) {
+        glDeleteTextures(1, &white_);
+    }
+    white_ = 0;
+}
+
 void Gles2TextureStore::rebuild(const std::vector<Texture*>& pictures) {
     for (Texture* picture : pictures) {
         upload(*picture);

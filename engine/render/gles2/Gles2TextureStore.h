@@ -29,6 +29,9 @@ public:
     // The context is gone: every GL name is forgotten (deleting them now would hit objects of
     // whatever context is current). Returns the pictures that had a copy.
     std::vector<Texture*> forgetAll();
+    // The context lives on (only its surface was made again): every GL texture is deleted in
+    // it, and each picture keeps a copy that forgetAll() then lets go of.
+    void deleteNames();
     // Uploads each picture again into the current context.
     void rebuild(const std::vector<Texture*>& pictures);
     // Deletes every copy in the current context.

@@ -4,7 +4,7 @@
 //
 // Java side: test.EglSurface, static native boolean create(int width, int height),
 // static native void destroy(), static native void swap(), static native byte[] readPixels()
-// (R, G, B, A, top row first).
+// (R, G, B, A, top row first), static native String countNames(int upTo).
 
 #include "engine/render/gles2/egl/EglOffscreen.h"
 
@@ -12,6 +12,7 @@
 #include <jni.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -49,6 +50,21 @@ JNIEXPORT jbyteArray JNICALL Java_test_EglSurface_readPixels(JNIEnv* env, jclass
                                 reinterpret_cast<const jbyte*>(bottomUp.data() + static_cast<size_t>(h - 1 - y) * row));
     }
     return result;
+}
+
+// Counts the GL objects of the current context by asking for every name up to `upTo`: what
+// the library leaves behind in a context shows up here.
+JNIEXPORT jstring JNICALL Java_test_EglSurface_countNames(JNIEnv* env, jclass, jint upTo) {
+    int textures = 0, buffers = 0, programs = 0, shaders = 0;
+    for (GLuint name = 1; name <= static_cast<GLuint>(upTo); ++name) {
+        textures += glIsTexture(name) == GL_TRUE;
+        buffers += glIsBuffer(name) == GL_TRUE;
+        programs += glIsProgram(name) == GL_TRUE;
+        shaders += glIsShader(name) == GL_TRUE;
+    }
+    const std::string text = "textures=" + std::to_string(textures) + " buffers=" + std::to_string(buffers) +
+                             " programs=" + std::to_string(programs) + " shaders=" + std::to_string(shaders);
+    return env->NewStringUTF(text.c_str());
 }
 
 }  // extern "C"

@@ -13,6 +13,25 @@ public final class EglSurface {
     /** The end of a frame: waits until it is drawn, as a swap of buffers would. */
     public static native void swap();
     public static native byte[] readPixels();
+    /**
+     * "textures=T buffers=B programs=P shaders=S": how many names from 1 to upTo are GL
+     * objects of each kind in the current context.
+     */
+    public static native String countNames(int upTo);
+
+    /** The share of pixels that are not black in columns x0..x1-1 and rows y0..y1-1 (top row 0). */
+    public static double ink(int width, int x0, int y0, int x1, int y1) {
+        byte[] px = readPixels();
+        if (px == null) return -1;
+        long ink = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                int i = (y * width + x) * 4;
+                if ((px[i] & 0xff) > 8 || (px[i + 1] & 0xff) > 8 || (px[i + 2] & 0xff) > 8) ++ink;
+            }
+        }
+        return (double) ink / ((double) (x1 - x0) * (y1 - y0));
+    }
 
     /**
      * "ink=<share of pixels that are not black> cells=r,g,b;..." with the mean colour of each

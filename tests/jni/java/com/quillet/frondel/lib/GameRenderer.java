@@ -6,6 +6,7 @@ public final class GameRenderer {
 
     public static native void nativeConfigure(String assetDir, String dataDir, String language);
     public static native void nativeInit(int width, int height);
+    public static native void nativeOnSurfaceChanged(int width, int height);
     public static native void nativeRender();
     public static native void nativeOnPause();
     public static native void nativeOnResume();
