@@ -17,11 +17,18 @@
 
 #include "frame/ZoomCallback.h"
 
+#include "engine/platform/Platform.h"
+#include "engine/platform/logcat/LogcatLogSink.h"
+
 #include <jni.h>
+
+#include <memory>
 
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    // Android drops a process's stderr: the log goes to logcat, tag "Wellbo".
+    eng::setLogOutput(std::make_unique<eng::LogcatLogSink>());
     JniEnvironment::setVM(vm);
     return JNI_VERSION_1_4;
 }

@@ -3,10 +3,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/StderrLogSink.h"
 
-#if defined(WELLBO_LOG_TO_LOGCAT) || defined(__ANDROID__)
-#include "engine/platform/logcat/LogcatLogSink.h"
-#endif
-
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -15,14 +11,8 @@ namespace eng {
 
 namespace {
 
-// A phone drops the process's stderr: there the lines go to logcat.
-std::unique_ptr<LogSink> makeDefaultOutput() {
-#if defined(WELLBO_LOG_TO_LOGCAT) || defined(__ANDROID__)
-    return std::make_unique<LogcatLogSink>();
-#else
-    return std::make_unique<StderrLogSink>();
-#endif
-}
+// Until a host chooses another output (the Android library chooses logcat), stderr.
+std::unique_ptr<LogSink> makeDefaultOutput() { return std::make_unique<StderrLogSink>(); }
 
 struct LogState {
     std::mutex mutex;  // the HTTP worker and the input threads log from their own threads

@@ -92,7 +92,7 @@ public:
 
 class LogSink;
 
-// printf-style log lines to the log output (stderr, or logcat in the Android build) and to
+// printf-style log lines to the log output (stderr, or logcat in the Android library) and to
 // the trace when one is open. log() is for information; the other two for what went wrong,
 // with the game going on (logWarning) or something lost, such as saving (logError).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -100,7 +100,7 @@ void logWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A listener that hears every line besides the output (tests collect them); nullptr: none.
 void setLogSink(std::function<void(const std::string&)> sink);
-// Replaces the log output (nullptr: the build's default again) and hands back the old one.
+// Replaces the log output (nullptr: stderr again) and hands back the old one.
 std::unique_ptr<LogSink> setLogOutput(std::unique_ptr<LogSink> output);
 
 }  // namespace eng

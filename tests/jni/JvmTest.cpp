@@ -372,3 +372,26 @@ TEST_F(JvmLoadsTheLibrary, InputFromSeveralJavaThreadsWhileFramesRender) {
 
 }  // namespace
 #endif
+
+namespace {
+
+// The library's log goes to logcat (here Debian's liblog, whose logger prints each line as
+// "TAG PRIORITY date time pid tid text" on stderr): the game's tag, the line's level.
+TEST_F(JvmLoadsTheLibrary, TheLibraryLogsToLogcatUnderItsTagWithEachLinesLevel) {
+    ASSERT_NO_FATAL_FAILURE(compile(true));
+    const Report r = runApp();
+    ASSERT_TRUE(r.done) << output_;
+    auto loggedAs = [&](const std::string& priority, const std::string& text) {
+        std::istringstream lines(output_);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.rfind("Wellbo " + priority + " ", 0) == 0 && has(line, text)) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(loggedAs("I", "SCREEN SIZE 1080.000000 1920.000000")) << output_;
+    EXPECT_TRUE(loggedAs("W", "JNI: class com/quillet/frondel/lib/GameSound not found, sounds skipped")) << output_;
+    EXPECT_TRUE(loggedAs("W", "mainScreenTrue()Lcom/orvane/wellbogame/Wellbo; not found, skipped")) << output_;
+}
+
+}  // namespace
