@@ -54,20 +54,34 @@ unsigned PlatformAudioPlayer::playEffect(const std::string& file, bool loop) {
 }
 
 void PlatformAudioPlayer::stopEffect(unsigned id) {
-    if (isPlatformId(id)) sound_->stopEffect(static_cast<int>(id));
+    if (!isPlatformId(id)) return;
+    pausedByGame_.erase(id);
+    sound_->stopEffect(static_cast<int>(id));
 }
 
 void PlatformAudioPlayer::pauseEffect(unsigned id) {
-    if (isPlatformId(id)) sound_->pauseEffect(static_cast<int>(id));
+    if (!isPlatformId(id)) return;
+    pausedByGame_.insert(id);
+    sound_->pauseEffect(static_cast<int>(id));
 }
 
 void PlatformAudioPlayer::resumeEffect(unsigned id) {
-    if (isPlatformId(id)) sound_->resumeEffect(static_cast<int>(id));
+    if (!isPlatformId(id)) return;
+    pausedByGame_.erase(id);
+    sound_->resumeEffect(static_cast<int>(id));
 }
 
-void PlatformAudioPlayer::stopAllEffects() { sound_->stopAllEffects(); }
+void PlatformAudioPlayer::stopAllEffects() {
+    pausedByGame_.clear();
+    sound_->stopAllEffects();
+}
+
 void PlatformAudioPlayer::pauseAllEffects() { sound_->pauseAllEffects(); }
-void PlatformAudioPlayer::resumeAllEffects() { sound_->resumeAllEffects(); }
+
+void PlatformAudioPlayer::resumeAllEffects() {
+    sound_->resumeAllEffects();
+    for (unsigned id : pausedByGame_) sound_->pauseEffect(static_cast<int>(id));
+}
 
 void PlatformAudioPlayer::setEffectsVolume(float volume) {
     effectsVolume_ = volume;

@@ -8,6 +8,7 @@
 #include "engine/audio/PlatformSound.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace eng {
@@ -47,6 +48,10 @@ private:
     bool isPlatformId(unsigned id) const { return id != 0 && id < kFirstSilentId; }
 
     std::unique_ptr<PlatformSound> sound_;
+    // Effects the game paused itself (and has not resumed or stopped since): the platform's
+    // resume-all may resume every stream, so these are paused again right after it, and a
+    // resume-all gives back exactly what the pause-all paused.
+    std::set<unsigned> pausedByGame_;
     unsigned nextSilentId_ = kFirstSilentId;
     bool musicPlaying_ = false;
     bool musicPaused_ = false;

@@ -75,13 +75,18 @@ void RecordingAudioPlayer::stopEffect(unsigned id) {
 void RecordingAudioPlayer::pauseEffect(unsigned id) {
     calls_.push_back(makeCall("pause", id));
     auto it = effects_.find(id);
-    if (it != effects_.end() && it->second.state == State::Playing) it->second.state = State::Paused;
+    if (it == effects_.end()) return;
+    if (it->second.state == State::Playing) it->second.state = State::Paused;
+    // Paused by the game now: a resume-all leaves it paused.
+    it->second.pausedByAll = false;
 }
 
 void RecordingAudioPlayer::resumeEffect(unsigned id) {
     calls_.push_back(makeCall("resume", id));
     auto it = effects_.find(id);
-    if (it != effects_.end() && it->second.state == State::Paused) it->second.state = State::Playing;
+    if (it == effects_.end()) return;
+    if (it->second.state == State::Paused) it->second.state = State::Playing;
+    it->second.pausedByAll = false;
 }
 
 void RecordingAudioPlayer::stopAllEffects() {
@@ -92,14 +97,19 @@ void RecordingAudioPlayer::stopAllEffects() {
 void RecordingAudioPlayer::pauseAllEffects() {
     calls_.push_back(makeCall("pauseAll"));
     for (auto& entry : effects_) {
-        if (entry.second.state == State::Playing) entry.second.state = State::Paused;
+        if (entry.second.state != State::Playing) continue;
+        entry.second.state = State::Paused;
+        entry.second.pausedByAll = true;
     }
 }
 
+// Only what pauseAllEffects paused: an effect the game paused itself stays paused.
 void RecordingAudioPlayer::resumeAllEffects() {
     calls_.push_back(makeCall("resumeAll"));
     for (auto& entry : effects_) {
-        if (entry.second.state == State::Paused) entry.second.state = State::Playing;
+        if (entry.second.state != State::Paused || !entry.second.pausedByAll) continue;
+        entry.second.state = State::Playing;
+        entry.second.pausedByAll = false;
     }
 }
 

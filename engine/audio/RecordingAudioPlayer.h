@@ -51,7 +51,8 @@ public:
     bool musicPaused() const { return musicPaused_; }
 
 private:
-    struct Effect { std::string file; bool loop; State state; };
+    // pausedByAll: paused by pauseAllEffects (resumeAllEffects resumes only those).
+    struct Effect { std::string file; bool loop; State state; bool pausedByAll = false; };
     std::vector<Call> calls_;
     std::map<unsigned, Effect> effects_;
     unsigned nextId_ = 1;

@@ -124,25 +124,45 @@ void SdlMixerAudioPlayer::stopEffect(unsigned id) {
 }
 
 void SdlMixerAudioPlayer::pauseEffect(unsigned id) {
+    forgetPausedByAll(id);  // the game's own pause now: a resume-all leaves it
     int channel = channelOf(id);
     if (channel >= 0) Mix_Pause(channel);
 }
 
 void SdlMixerAudioPlayer::resumeEffect(unsigned id) {
+    forgetPausedByAll(id);
     int channel = channelOf(id);
     if (channel >= 0) Mix_Resume(channel);
 }
 
+void SdlMixerAudioPlayer::forgetPausedByAll(unsigned id) {
+    pausedByAll_.erase(std::remove(pausedByAll_.begin(), pausedByAll_.end(), id), pausedByAll_.end());
+}
+
 void SdlMixerAudioPlayer::stopAllEffects() {
+    pausedByAll_.clear();
     if (open_) Mix_HaltChannel(-1);
 }
 
+// Channel by channel, so that resuming gives back exactly what this paused: an effect the game
+// had paused itself (Mix_Resume(-1) would start it too) stays paused.
 void SdlMixerAudioPlayer::pauseAllEffects() {
-    if (open_) Mix_Pause(-1);
+    if (!open_) return;
+    for (unsigned id : channelOwner_) {
+        const int channel = channelOf(id);
+        if (channel < 0 || Mix_Paused(channel)) continue;
+        Mix_Pause(channel);
+        pausedByAll_.push_back(id);
+    }
 }
 
 void SdlMixerAudioPlayer::resumeAllEffects() {
-    if (open_) Mix_Resume(-1);
+    if (!open_) return;
+    for (unsigned id : pausedByAll_) {
+        const int channel = channelOf(id);
+        if (channel >= 0) Mix_Resume(channel);
+    }
+    pausedByAll_.clear();
 }
 
 void SdlMixerAudioPlayer::setEffectsVolume(float volume) {

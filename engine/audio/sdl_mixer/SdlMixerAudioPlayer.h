@@ -8,6 +8,7 @@
 #include "engine/audio/AudioPlayer.h"
 
 #include <map>
+#include <vector>
 #include <string>
 #include <vector>
 
@@ -53,12 +54,14 @@ private:
     Mix_Chunk* chunkFor(const std::string& file);
     int channelOf(unsigned id) const;  // -1 when the id has no live channel
     int freeChannel();
+    void forgetPausedByAll(unsigned id);
     unsigned takeId();
     void freeMusic();
 
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // nullptr remembers a missing file
     std::vector<unsigned> channelOwner_;        // id last started on each channel
+    std::vector<unsigned> pausedByAll_;         // effects pauseAllEffects paused, to resume
     unsigned nextId_ = 1;
     Mix_Music* music_ = nullptr;
     float musicVolume_ = 1.0f;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,39 @@ TEST_F(PlatformAudio, EffectsThePlatformCannotPlayGetIdsThatEveryCallAcceptsAndN
     player_->stopAllEffects();
     EXPECT_EQ(sound_->calls,
               (std::vector<std::string>{"pause 7", "resume 7", "stop 7", "pauseAll", "resumeAll", "stopAll"}));
+}
+
+// A platform whose resume-all resumes every paused stream (as a plain loop over its streams
+// would): the player still gives back exactly what pause-all paused.
+TEST_F(PlatformAudio, ResumeAllLeavesAnEffectTheGamePausedItselfPaused) {
+    sound_->ids = {3, 4};
+    const unsigned rubbing = player_->playEffect("rub.mp3", true);
+    const unsigned other = player_->playEffect("tune.mp3", true);
+    player_->pauseEffect(rubbing);
+    player_->pauseAllEffects();
+    player_->resumeAllEffects();
+    std::map<int, bool> paused;  // the platform's streams after each call, resume-all resuming all
+    for (const std::string& call : sound_->calls) {
+        if (call == "pauseAll") {
+            for (auto& stream : paused) stream.second = true;
+        } else if (call == "resumeAll") {
+            for (auto& stream : paused) stream.second = false;
+        } else if (call.rfind("effect ", 0) == 0) {
+            paused[static_cast<int>(paused.size()) + 3] = false;
+        } else if (call.rfind("pause ", 0) == 0) {
+            paused[std::stoi(call.substr(6))] = true;
+        } else if (call.rfind("resume ", 0) == 0) {
+            paused[std::stoi(call.substr(7))] = false;
+        }
+    }
+    EXPECT_TRUE(paused.at(static_cast<int>(rubbing)));
+    EXPECT_FALSE(paused.at(static_cast<int>(other)));
+    // Once the game resumes it (or stops it), a later resume-all no longer pauses it again.
+    player_->resumeEffect(rubbing);
+    sound_->calls.clear();
+    player_->pauseAllEffects();
+    player_->resumeAllEffects();
+    EXPECT_EQ(sound_->calls, (std::vector<std::string>{"pauseAll", "resumeAll"}));
 }
 
 TEST_F(PlatformAudio, MusicPlaysUntilPausedOrStoppedAndNotWhenThePlatformHasNoPlayer) {

@@ -42,7 +42,8 @@ TEST(RecordingAudioPlayer, EffectStatesFollowEachCall) {
         {"stop", [](RecordingAudioPlayer& a, unsigned id) { a.stopEffect(id); }, State::Stopped, State::Playing},
         {"pause again", [](RecordingAudioPlayer& a, unsigned id) { a.pauseEffect(id); }, State::Paused, State::Playing},
         {"pauseAll", [](RecordingAudioPlayer& a, unsigned) { a.pauseAllEffects(); }, State::Paused, State::Paused},
-        {"resumeAll", [](RecordingAudioPlayer& a, unsigned) { a.resumeAllEffects(); }, State::Playing, State::Playing},
+        // The game paused the first itself: resume-all leaves it paused.
+        {"resumeAll", [](RecordingAudioPlayer& a, unsigned) { a.resumeAllEffects(); }, State::Paused, State::Playing},
         {"stopAll", [](RecordingAudioPlayer& a, unsigned) { a.stopAllEffects(); }, State::Stopped, State::Stopped},
     };
     for (const EffectStep& step : steps) {
@@ -54,6 +55,29 @@ TEST(RecordingAudioPlayer, EffectStatesFollowEachCall) {
         EXPECT_EQ(audio.effectState(first), step.first) << step.name;
         EXPECT_EQ(audio.effectState(second), step.second) << step.name;
     }
+}
+
+// Resume-all gives back exactly what pause-all paused, however the game paused and resumed
+// effects around it.
+TEST(RecordingAudioPlayer, ResumeAllResumesExactlyWhatPauseAllPaused) {
+    RecordingAudioPlayer audio;
+    const unsigned rubbing = audio.playEffect("rub.mp3", true);
+    const unsigned music = audio.playEffect("tune.mp3", true);
+    const unsigned later = audio.playEffect("later.mp3", true);
+    audio.pauseEffect(rubbing);  // the scene's own pause
+    audio.pauseAllEffects();
+    audio.pauseEffect(later);    // paused by the game while all were paused
+    audio.resumeAllEffects();
+    EXPECT_EQ(audio.effectState(rubbing), State::Paused);
+    EXPECT_EQ(audio.effectState(music), State::Playing);
+    EXPECT_EQ(audio.effectState(later), State::Paused);
+    // A second round still knows nothing of the first.
+    audio.pauseAllEffects();
+    audio.resumeAllEffects();
+    EXPECT_EQ(audio.effectState(rubbing), State::Paused);
+    EXPECT_EQ(audio.effectState(music), State::Playing);
+    audio.resumeEffect(rubbing);
+    EXPECT_EQ(audio.effectState(rubbing), State::Playing);
 }
 
 TEST(RecordingAudioPlayer, StoppedEffectsDoNotComeBackAndUnknownIdsAreHarmless) {

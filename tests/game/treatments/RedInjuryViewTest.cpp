@@ -2,6 +2,8 @@
 
 #include "treatments/RedInjuryView.h"
 
+#include "app/GameApp.h"
+
 #include "PuzzleDriver.h"
 
 #include "kit/LevelCompleted.h"
@@ -84,6 +86,21 @@ TEST_F(RedInjuryViewTest, BuildsTheWoundTheShelfAndTheCottonThatFallsOntoIt) {
     EXPECT_NEAR(cotton()->getPositionY(), 120.0f + 33.0f, 4.0f);
     EXPECT_GT(view->scrape()->boundingBox().size.width, 60.0f);
     EXPECT_GT(view->scrape()->boundingBox().size.height, 60.0f);
+}
+
+// The rubbing loop the pick started and paused at once stays silent through the background:
+// resuming gives back only what going to the background paused.
+TEST_F(RedInjuryViewTest, TheBackgroundAndBackLeaveThePausedRubbingLoopSilent) {
+    const unsigned other = harness.audio().playEffect("some other loop.mp3", true);
+    carryCottonTo({230, 300});
+    ASSERT_EQ(harness.audio().effectState(view->cottonSound().id()), State::Paused);
+    GameApp::instance().enterBackground();
+    GameApp::instance().enterForeground();
+    harness.step();
+    EXPECT_EQ(harness.audio().effectState(view->cottonSound().id()), State::Paused);
+    EXPECT_EQ(loopsHeard(), 0u);
+    EXPECT_EQ(harness.audio().effectState(other), State::Playing);
+    harness.up(230, 300);
 }
 
 TEST_F(RedInjuryViewTest, RubbingBesideTheInnerAreaFadesNothingAndKeepsTheSoundPaused) {

@@ -115,6 +115,25 @@ TEST_F(SdlMixerAudioPlayerTest, PauseAndResumeOneOrAll) {
     EXPECT_TRUE(player_->isEffectActive(b));
 }
 
+TEST_F(SdlMixerAudioPlayerTest, ResumeAllLeavesAnEffectTheGamePausedItselfPaused) {
+    unsigned rubbing = player_->playEffect("long tone.mp3", true);
+    unsigned other = player_->playEffect("Tap.mp3", true);
+    player_->pauseEffect(rubbing);
+    player_->pauseAllEffects();
+    EXPECT_TRUE(player_->isEffectPaused(other));
+    player_->resumeAllEffects();
+    EXPECT_TRUE(player_->isEffectPaused(rubbing));
+    EXPECT_FALSE(player_->isEffectPaused(other));
+    EXPECT_TRUE(player_->isEffectActive(other));
+    // Paused by all, then by the game: it stays paused too.
+    player_->pauseAllEffects();
+    player_->pauseEffect(other);
+    player_->resumeAllEffects();
+    EXPECT_TRUE(player_->isEffectPaused(other));
+    player_->resumeEffect(rubbing);
+    EXPECT_FALSE(player_->isEffectPaused(rubbing));
+}
+
 TEST_F(SdlMixerAudioPlayerTest, MissingAndBrokenFilesAreSilentWithOneLogLineEach) {
     for (const char* name : {"no such sound.mp3", "broken.mp3"}) {
         logs_.clear();
