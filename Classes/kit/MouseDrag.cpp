@@ -1,5 +1,7 @@
 #include "kit/MouseDrag.h"
 
+#include <cmath>
+
 namespace physics {
 
 void MouseDrag::setup(b2World* world, b2Body* ground, const DragSettings& settings) {
@@ -27,6 +29,9 @@ bool MouseDrag::begin(b2Body* body) {
 }
 
 void MouseDrag::moveTo(const b2Vec2& target) {
+    // A target that is not a number (a touch through a broken layer transform) would make the
+    // joint's force, and then the body, not a number too: the drag keeps its last target.
+    if (!std::isfinite(target.x) || !std::isfinite(target.y)) return;
     if (dragging_ && joint_) joint_->SetTarget(target);
 }
 

@@ -1,5 +1,6 @@
 #include "kit/PhysicsComponent.h"
 
+#include "kit/FiniteBodies.h"
 #include "kit/PhysicsWorld.h"
 #include "kit/ShapeCache.h"
 
@@ -131,8 +132,8 @@ b2Body* PhysicsComponent::bodyOf(const eng::Node* sprite) const {
 
 void PhysicsComponent::stepAndSync(float dt) {
     if (!world_) return;
-    world_->Step(settings_.fixedStep > 0.0f ? settings_.fixedStep : dt, settings_.velocityIterations,
-                 settings_.positionIterations);
+    FiniteBodies::step(*world_, settings_.fixedStep > 0.0f ? settings_.fixedStep : dt, settings_.velocityIterations,
+                       settings_.positionIterations);
     physics::syncSprites(*world_);
 }
 

@@ -1,5 +1,7 @@
 #include "kit/PhysicsWorld.h"
 
+#include "kit/FiniteBodies.h"
+
 #include "engine/core/Node.h"
 
 namespace physics {
@@ -49,7 +51,7 @@ void setSprite(b2Body* body, eng::Node* sprite) {
 }
 
 void stepWorld(b2World& world, float dt) {
-    world.Step(dt, kVelocityIterations, kPositionIterations);
+    FiniteBodies::step(world, dt, kVelocityIterations, kPositionIterations);
 }
 
 void syncSprites(b2World& world) {

@@ -32,7 +32,8 @@ b2Fixture* addBoxFixture(b2Body* body, float halfWidthMetres, float halfHeightMe
 eng::Node* spriteOf(const b2Body* body);
 void setSprite(b2Body* body, eng::Node* sprite);
 
-// One step of dt seconds (no fixed step, no accumulator), 10 and 10 iterations.
+// One step of dt seconds (no fixed step, no accumulator), 10 and 10 iterations; no body is
+// left non-finite (kit/FiniteBodies.h).
 void stepWorld(b2World& world, float dt);
 
 // Moves every sprite-carrying body's sprite after its body: position × 32, rotation
