@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/UnusedPictures.h"
+#include "engine/services/SettingsStore.h"
 
 namespace {
 constexpr float kDesignWidth = 768;
@@ -83,6 +84,9 @@ void GameApp::startMusic() {
 }
 
 void GameApp::enterBackground() {
+    // Android may end a backgrounded app at any moment without another frame: what the game
+    // wrote since its last flush goes to the file now.
+    eng::SettingsStore::instance().flush();
     eng::Director::instance().stopAnimation();
     eng::AudioPlayer::instance().pauseBackgroundMusic();
     eng::AudioPlayer::instance().pauseAllEffects();

@@ -12,8 +12,8 @@
 //      the title (`HelloWorld`) as first scene, background music and volumes.
 //   3. Drive frames with eng::Director::instance().stepFrame(dt) (1/60 s:
 //      getAnimationInterval()).
-//   4. GameApp::instance().enterBackground()  the app leaves the screen: frames stop, music
-//      and effects pause.  GameApp::instance().enterForeground()  frames go on, sound resumes.
+//   4. GameApp::instance().enterBackground()  the app leaves the screen: the settings store
+//      is flushed, frames stop, music and effects pause.  GameApp::instance().enterForeground()  frames go on, sound resumes.
 //
 // Rendering thread only. The zoom callback (frame/ZoomCallback.h) is the one entry that may
 // come from another thread; start() hooks its hand-over into the frame loop.
