@@ -21,22 +21,24 @@ constexpr float kFontSize = 40;
 constexpr uint8_t kBackdropOpacity = 100;
 // The label keeps this much of the button's width clear on each side.
 constexpr float kTextMargin = 24;
+// The play button's face sits above its drop shadow: its middle is this far above the picture's.
+constexpr float kFaceRise = 2;
 
 }  // namespace
 
 InappChoice::PlayText InappChoice::playTextFor(int languageId) {
     switch (languageId) {
-        case 0: return {"玩迷你遊戲", kFontSize, 20};
-        case 1: return {"Jouer Mini Jeux", kFontSize, 20};
-        case 2: return {"Spielen Sie Mini-Spiele", kFontSize, 20};
-        case 3: return {"Juega Mini Juegos", kFontSize, 20};
-        case 4: return {"Играть в мини-игры", kFontSize - 5, 10};
-        case 5: return {"미니 게임을", kFontSize, 20};
-        case 6: return {"ミニゲームをプレイ", kFontSize, 20};
-        case 7: return {"Speel mini-games", kFontSize, 20};
-        case 8: return {"لعب الألعاب البسيطة", kFontSize - 3, 20};
-        case 9: return {"मिनी खेल खेलते हैं", kFontSize, 20};
-        default: return {"Play Mini Games", kFontSize, 20};
+        case 0: return {"玩迷你遊戲", kFontSize};
+        case 1: return {"Jouer Mini Jeux", kFontSize};
+        case 2: return {"Spielen Sie Mini-Spiele", kFontSize};
+        case 3: return {"Juega Mini Juegos", kFontSize};
+        case 4: return {"Играть в мини-игры", kFontSize - 5};
+        case 5: return {"미니 게임을", kFontSize};
+        case 6: return {"ミニゲームをプレイ", kFontSize};
+        case 7: return {"Speel mini-games", kFontSize};
+        case 8: return {"لعب الألعاب البسيطة", kFontSize - 3};
+        case 9: return {"मिनी खेल खेलते हैं", kFontSize};
+        default: return {"Play Mini Games", kFontSize};
     }
 }
 
@@ -69,7 +71,9 @@ void InappChoice::addPlayLabel() {
     for (float size = text.fontSize; playLabel_->getContentSize().width > room && size > 12; size -= 2) {
         playLabel_->setFontSize(size - 2);
     }
-    playLabel_->setPosition(button.width / 2 + text.dx, button.height / 2 - 10);
+    // Centred on the button's face, which sits over its drop shadow a little above the
+    // picture's middle.
+    playLabel_->setPosition(button.width / 2, button.height / 2 + kFaceRise);
     play_->addChild(playLabel_);
 }
 

@@ -33,12 +33,11 @@ public:
     static constexpr int kChooserTag = 333;
     static constexpr int kChooserZ = 100000;
 
-    // The play button's text in the game's language, and its font size and label place
-    // relative to the button (points), as the popup shows them.
+    // The play button's text in the game's language and its font size, as the popup shows
+    // them; the label is centred on the button in every language.
     struct PlayText {
         const char* text;
         float fontSize;
-        float dx;  // from the button's centre, + 0 or + 10
     };
     static PlayText playTextFor(int languageId);
 

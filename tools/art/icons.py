@@ -140,10 +140,12 @@ def round_button(w, h, fill, name, icon_scale=0.55, badge=None):
     return out
 
 
-def pill_button(w, h, fill, label=None, size=None, name=None):
+def pill_button(w, h, fill, label=None, size=None, name=None, shine=0.38, shine_opacity=0.3):
+    """A pill-shaped button; `shine` is the height of its top highlight, as a share of the face."""
     out = [S.rect(4, 8, w - 8, h - 10, "#000000", rx=(h - 10) / 2, stroke="none", opacity=0.2),
            S.rect(4, 4, w - 8, h - 12, fill, rx=(h - 12) / 2, sw=5),
-           S.rect(14, 10, w - 28, (h - 12) * 0.38, "white", rx=(h - 12) * 0.19, stroke="none", opacity=0.3)]
+           S.rect(14, 10, w - 28, (h - 12) * shine, "white", rx=(h - 12) * shine / 2, stroke="none",
+                  opacity=shine_opacity)]
     if name:
         out += icon(name, w / 2, h / 2 - 2, h * 0.55)
     if label:

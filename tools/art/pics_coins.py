@@ -78,10 +78,14 @@ def tools_lock():
 
 @pic("Minigame_Background-panel.png", 480, 440)
 def inapp_panel():
+    # The wallet's coin (design (388, 671)) and its amount to the right sit on a plain slot
+    # near the panel's top; the play button lies over the middle.
     out = F.panel(6, 6, 466, 426, "#FFF6E0", "#A66CFF")
-    out += I.icon("gamepad", 240, 120, 90, "#A66CFF")
+    out.append(S.rect(143, 58, 260, 68, "#FFE7B0", rx=34, stroke="#E0B860", sw=4))
     return out
 
 
 add("Minigame_cancel.png", 84, 84, lambda: I.round_button(84, 84, "#FF5A5F", "close"))
-add("Minigame_play-mini-game-panel.png", 380, 110, lambda: I.pill_button(380, 110, "#5CCB5F"))
+# A deep green with a faint highlight: the white label reads at better than 4.5:1 on all of it.
+add("Minigame_play-mini-game-panel.png", 380, 110,
+    lambda: I.pill_button(380, 110, "#256A29", shine=0.2, shine_opacity=0.15))

@@ -6,6 +6,7 @@
 #include "coins/ShopScreenTools.h"
 
 #include "support/HubGame.h"
+#include "support/ScreenshotCheck.h"
 #include "support/PlayScript.h"
 
 #include "frame/GameGlobals.h"
@@ -23,8 +24,15 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
 
+#include "engine/platform/Platform.h"
+#include "engine/render/PngDecoder.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -123,6 +131,7 @@ TEST_F(ToolsShopTest, FourteenNinetyNineOpenTheNotEnoughCoinsPopupAndDeductNothi
     EXPECT_EQ(coins(), 1499);
     EXPECT_FALSE(toolsOwned());
     EXPECT_EQ(popup()->walletLabel()->getString(), "1499");
+    shootDrawnScreen(screenshotIn("coins", "not_enough_coins"));
 }
 
 TEST_F(ToolsShopTest, TheBackKeyClosesTheChooserThenThePopupThenTheShop) {
@@ -188,6 +197,65 @@ TEST(InappChoicePlayText, EveryLanguagesTextFitsTheButton) {
         EXPECT_EQ(label->getString(), InappChoice::playTextFor(language).text);
         EXPECT_LT(label->getContentSize().width, button.width) << language;
         EXPECT_GT(label->getContentSize().width, 0.0f) << language;
+        popup->release();
+    }
+}
+
+// WCAG's relative luminance of an sRGB colour, and the contrast of two luminances.
+double luminance(uint8_t r, uint8_t g, uint8_t b) {
+    auto linear = [](uint8_t v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+eng::Bitmap decodePicture(const std::string& name) {
+    const std::string path = eng::FileUtils::instance().fullPathFor(name);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    return eng::PngDecoder::decode(bytes.data(), bytes.size(), error);
+}
+
+// The play label stands in the middle of its button in every language, and the button's face
+// behind it is dark enough for the white text to read at 4.5:1 (it was 2:1 on mid-green, the
+// label 20 points right of the middle).
+TEST(InappChoicePlayText, IsCentredOnTheButtonAndReadsAtFourAndAHalfToOne) {
+    const eng::Bitmap face = [] {
+        BootOptions boot;
+        BootedGame game(boot);
+        return decodePicture("Minigame_play-mini-game-panel.png");
+    }();
+    ASSERT_FALSE(face.empty());
+    for (int language = 0; language <= 11; ++language) {
+        BootOptions boot;
+        boot.surface = {768, 1024};
+        BootedGame game(boot);
+        LanguageID = language;
+        InappChoice* popup = InappChoice::create();
+        ASSERT_NE(popup, nullptr);
+        popup->retain();
+        const eng::Size button = popup->playButton()->getContentSize();
+        const eng::Label* label = popup->playLabel();
+        const eng::Rect box = label->boundingBox();
+        EXPECT_NEAR(box.midX(), button.width / 2, 0.5f) << language;
+        EXPECT_NEAR(box.midY(), button.height / 2, 4.0f) << language;
+        // every pixel of the face under the label's box (the picture's rows run top down)
+        const eng::Color3B ink = label->getColor();
+        const double inkLight = luminance(ink.r, ink.g, ink.b);
+        int pixels = 0, readable = 0;
+        for (int y = std::max(0, int(button.height - box.maxY())); y < std::min(face.height(), int(button.height - box.minY())); ++y) {
+            for (int x = std::max(0, int(box.minX())); x < std::min(face.width(), int(box.maxX())); ++x) {
+                const uint32_t p = face.pixel(x, y);
+                if ((p >> 24) < 250) continue;
+                ++pixels;
+                if (contrast(inkLight, luminance((p >> 16) & 255, (p >> 8) & 255, p & 255)) >= 4.5) ++readable;
+            }
+        }
+        ASSERT_GT(pixels, 100) << language;
+        EXPECT_GE(readable, pixels * 95 / 100) << language << ": " << readable << " of " << pixels;
         popup->release();
     }
 }
