@@ -57,6 +57,7 @@ bool LegSergery::init() {
     enableTouchAndBackKey();
     addBackground();
     cleaned_ = false;
+    cottonTaken_ = false;
     physics()->createWorld();
     physics()->addWalls(kWalls);
     addPictures();
@@ -98,6 +99,7 @@ b2Body* LegSergery::AddBox(int index, float x, float y, int tag) {
 }
 
 void LegSergery::piecePicked(b2Body* body) {
+    if (physics::spriteOf(body)->getTag() == kCottonTag) cottonTaken_ = true;
     physics::spriteOf(body)->runAction(eng::ScaleTo::create(kGrowSeconds, kPickedScale, kPickedScale));
     // A drag that starts before the drop sound takes it back.
     timers().cancel("PlaySFX");
@@ -136,7 +138,9 @@ void LegSergery::update(float dt) {
 
 bool LegSergery::clean(const eng::Node* piece, int k) {
     eng::Sprite* cut = injury(k);
-    if (cleaned_ || !cleaning::injuryNeedsCleaning(cut->getOpacity()) ||
+    // The cotton starts over the first cut and falls across it: it cleans only once the child
+    // has taken it.
+    if (cleaned_ || !cottonTaken_ || !cleaning::injuryNeedsCleaning(cut->getOpacity()) ||
         !piece->boundingBox().intersectsRect(cut->boundingBox())) {
         return false;
     }

@@ -59,4 +59,5 @@ private:
     std::array<eng::Sprite*, kInjuries> injuries_{};
     LoopingSound cottonSound_{"noseview_cotton.mp3"};
     bool cleaned_ = false;
+    bool cottonTaken_ = false;  // the child has picked the cotton up at least once
 };

@@ -6,6 +6,7 @@
 #include "PuzzleDriver.h"
 
 #include "kit/LevelCompleted.h"
+#include "kit/PhysicsUnits.h"
 #include "kit/PhysicsWorld.h"
 
 #include "frame/GameGlobals.h"
@@ -90,6 +91,24 @@ TEST_F(LegSergeryTest, BuildsTheLegThreeCutsHiddenOutlinesAndTheCotton) {
     harness.advance(3.0);
     EXPECT_LT(cotton()->getPositionY(), 200.0f);  // fallen onto the floor (top at 120)
     EXPECT_FALSE(leg->isCleaned());
+}
+
+// The cotton falls from where it starts across the first cut: no red goes and no rubbing is
+// heard until the child has taken the cotton.
+TEST_F(LegSergeryTest, NothingCleansOrSoundsBeforeTheChildTouchesTheCotton) {
+    for (int k = 1; k <= LegSergery::kInjuries; ++k) EXPECT_EQ(leg->injury(k)->getOpacity(), 255) << k;
+    EXPECT_EQ(harness.audio().countPlays(kCottonLoop), 0u);
+    // Put back on the cut without a finger, it still does nothing.
+    b2Body* body = leg->physics()->bodyOf(cotton());
+    body->SetTransform(physics::toMetres(cut(1)), 0);
+    harness.step(5);
+    EXPECT_EQ(leg->injury(1)->getOpacity(), 255);
+    EXPECT_EQ(harness.audio().countPlays(kCottonLoop), 0u);
+    // Once taken, it cleans.
+    carryCottonTo(cut(1));
+    harness.step(10);
+    EXPECT_LT(leg->injury(1)->getOpacity(), 255);
+    EXPECT_EQ(harness.audio().countPlays(kCottonLoop), 1u);
 }
 
 TEST_F(LegSergeryTest, WipingOneCutKeepsOneSoundRunningAndItStopsWhenTheCottonLeaves) {
