@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -53,6 +54,32 @@ bool Bitmap::everyPixelOpaque() const {
         }
     }
     return true;
+}
+
+void Bitmap::blendOver(const Bitmap& picture, int x, int y) {
+    const int fromX = std::max(0, -x), toX = std::min(picture.width(), width_ - x);
+    const int fromY = std::max(0, -y), toY = std::min(picture.height(), height_ - y);
+    for (int r = fromY; r < toY; ++r) {
+        const uint32_t* src = picture.row(r);
+        uint32_t* dst = row(y + r) + x;
+        for (int c = fromX; c < toX; ++c) {
+            const uint32_t s = src[c];
+            const uint32_t a = s >> 24;
+            if (a == 0) continue;
+            if (a == 255) {
+                dst[c] = s;
+                continue;
+            }
+            const uint32_t d = dst[c];
+            uint32_t out = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const uint32_t sc = shift == 24 ? 255 : (s >> shift) & 0xff;
+                const uint32_t dc = (d >> shift) & 0xff;
+                out |= (((sc * a) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
+            }
+            dst[c] = out;
+        }
+    }
 }
 
 }  // namespace eng

@@ -53,6 +53,10 @@ public:
 
     // Whether every pixel is fully opaque (false for an empty bitmap).
     bool everyPixelOpaque() const;
+    // Lays `picture` over this one with its top left at (x, y), cut to this bitmap: source
+    // over, each term rounded down on its own, the rounding the desktop's blits have (a
+    // half-covered white pixel over a clear one ends a touch under white and half opaque).
+    void blendOver(const Bitmap& picture, int x, int y);
 
 private:
     Bitmap(int width, int height, bool zeroed);

@@ -259,35 +259,6 @@ std::vector<std::u32string> breakLines(const std::u32string& text, int width, Sh
     return lines;
 }
 
-// Lays `run` over `target` with its top left at (x, y), cut to the target. Source over,
-// each term rounded down on its own: the rounding labels have always had (a half-covered
-// white edge pixel over a clear one ends a touch under white and under half opaque).
-void blendOver(Bitmap& target, const Bitmap& run, int x, int y) {
-    const int fromX = std::max(0, -x), toX = std::min(run.width(), target.width() - x);
-    const int fromY = std::max(0, -y), toY = std::min(run.height(), target.height() - y);
-    for (int row = fromY; row < toY; ++row) {
-        const uint32_t* src = run.row(row);
-        uint32_t* dst = target.row(y + row) + x;
-        for (int col = fromX; col < toX; ++col) {
-            const uint32_t s = src[col];
-            const uint32_t a = s >> 24;
-            if (a == 0) continue;
-            if (a == 255) {
-                dst[col] = s;
-                continue;
-            }
-            const uint32_t d = dst[col];
-            uint32_t out = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const uint32_t sc = shift == 24 ? 255 : (s >> shift) & 0xff;
-                const uint32_t dc = (d >> shift) & 0xff;
-                out |= (((sc * a) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
-            }
-            dst[col] = out;
-        }
-    }
-}
-
 struct Layout {
     std::vector<Line> lines;
     int width = 0;
@@ -356,7 +327,7 @@ Bitmap renderText(const std::string& utf8, const TextStyle& style) {
         }
         for (const Run& run : line.runs) {
             if (run.font && run.width > 0) {
-                blendOver(picture, run.font->draw(run.shaped), x, y + line.ascent - run.font->ascent());
+                picture.blendOver(run.font->draw(run.shaped), x, y + line.ascent - run.font->ascent());
             }
             x += run.width;
         }
