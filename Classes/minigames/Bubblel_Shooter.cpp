@@ -18,14 +18,21 @@ namespace {
 constexpr const char* kMarker = "minigames_InterSect.png";
 constexpr float kBowTurnOffset = 65.0f;  // the bow picture points 65 degrees off its line
 
-constexpr float kHitBoxScale = 0.75f;
+constexpr float kHitBoxScale = 0.75f;  // without pictures to measure
 
-// Squashes forever about the node's own scale: to (1, 0.9) of it and back, 0.15 s each way.
-// The hit box squashes about its 0.75, so it stays the balloon's size instead of growing to
-// the whole of its picture.
-eng::Action* squash(float scale = 1.0f) {
-    return eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(0.15f, scale, 0.9f * scale),
-                                                            eng::ScaleTo::create(0.15f, scale, scale)));
+// Squashes forever about a scale: to (1, 0.9) of it and back, 0.15 s each way.
+eng::Action* squash(const eng::Vec2& scale = {1.0f, 1.0f}) {
+    return eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(0.15f, scale.x, 0.9f * scale.y),
+                                                            eng::ScaleTo::create(0.15f, scale.x, scale.y)));
+}
+
+// The hit box is scaled to the balloon's drawn size and squashes with it: the squash once
+// took it to the whole of its 150 x 150 picture, far wider than the balloon.
+eng::Vec2 hitBoxScale(const eng::Size& balloon, const eng::Size& hitBox) {
+    if (balloon.width <= 0 || balloon.height <= 0 || hitBox.width <= 0 || hitBox.height <= 0) {
+        return {kHitBoxScale, kHitBoxScale};
+    }
+    return {balloon.width / hitBox.width, balloon.height / hitBox.height};
 }
 
 void park(eng::Node* node) {
@@ -92,10 +99,11 @@ void Bubblel_Shooter::Create_Baloon(float) {
 
     eng::Sprite* hitBox = eng::Sprite::create("minigames_InterSect57.png");
     hitBox->setPosition(x - 40, -100 + 40);
-    hitBox->setScale(kHitBoxScale);
+    const eng::Vec2 scale = hitBoxScale(balloon->getContentSize(), hitBox->getContentSize());
+    hitBox->setScale(scale.x, scale.y);
     hitBox->setVisible(false);
     addChild(hitBox, 0, kFirstHitBoxTag + index);
-    hitBox->runAction(squash(kHitBoxScale));
+    hitBox->runAction(squash(scale));
     hitBox->runAction(eng::MoveTo::create(seconds, {x, 1200}));
     balloons_.push_back({balloon, hitBox});
 }

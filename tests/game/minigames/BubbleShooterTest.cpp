@@ -39,27 +39,24 @@ TEST(BubbleShooter, ABalloonRisesEverySecondFromBelowTheScreen) {
     EXPECT_EQ(first.hitBox->getPositionY(), 1200);
 }
 
-TEST(BubbleShooter, TheHitBoxSquashesWithTheBalloonAndNeverGrowsPastItsThreeQuarters) {
+TEST(BubbleShooter, TheHitBoxIsTheBalloonsDrawnSizeThroughItsSquash) {
     PlayingBalloons run;
     Bubblel_Shooter* game = run.game();
     ASSERT_NE(game, nullptr);
     const Bubblel_Shooter::Balloon first = game->balloons()[0];
-    const eng::Size picture = first.hitBox->getContentSize();  // 150 x 150
-    float widest = 0, tallest = 0, lowest = 1e9f;
+    ASSERT_GT(first.balloon->getContentSize().width, 0);
+    float shortest = 1e9f;
     for (int frame = 0; frame < 60; ++frame) {  // a second: three squashes
         run.harness().step();
         const eng::Rect box = first.hitBox->boundingBox();
-        widest = std::max(widest, box.size.width);
-        tallest = std::max(tallest, box.size.height);
-        lowest = std::min(lowest, box.size.height);
-        // The squash keeps the balloon's proportion: the box's height over its width is the
-        // balloon's own squash.
-        EXPECT_NEAR(box.size.height / box.size.width, first.balloon->getScaleY() / first.balloon->getScaleX(), 0.02f)
-            << frame;
+        const eng::Rect drawn = first.balloon->boundingBox();
+        EXPECT_NEAR(box.size.width, drawn.size.width, 0.5f) << frame;
+        EXPECT_NEAR(box.size.height, drawn.size.height, 0.5f) << frame;
+        shortest = std::min(shortest, box.size.height);
     }
-    EXPECT_NEAR(widest, picture.width * 0.75f, 0.5f);
-    EXPECT_NEAR(tallest, picture.height * 0.75f, 0.5f);
-    EXPECT_LT(lowest, picture.height * 0.75f * 0.92f) << "it squashes as the balloon does";
+    // The balloon (96 x 180) squashes to 0.9 of its height; the box never grows to its picture's 150.
+    EXPECT_LT(shortest, first.balloon->getContentSize().height * 0.92f);
+    EXPECT_LT(first.hitBox->boundingBox().size.width, first.hitBox->getContentSize().width * 0.75f);
 }
 
 TEST(BubbleShooter, TwoTapsWithinTheReloadFireOneArrowAndTheSecondOnlyTurnsTheBow) {
