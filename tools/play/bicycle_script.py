@@ -9,12 +9,12 @@ fixed clock) and dumps the node tree; the cyclist is sent to the lane of the nea
 the road runs on for a moment. Once enough hurdles have passed it waits for the game-over popup
 and the coin award.
 
-    tools/play/bicycle_script.py build/release/desktop/wellbo > tests/play/Bicycle_Playarea.txt
+    tools/play/bicycle_script.py build/release/desktop/wellbo [SEED] > tests/play/Bicycle_Playarea.txt
 """
 
 import sys
 
-from playrunner import finish, nodes, opening, play, runner_path
+from playrunner import finish, nodes, opening, play, runner_path, seed_arg
 
 TARGET = 60
 MARGIN = 3
@@ -32,8 +32,8 @@ def lane_of(y):
     return 0
 
 
-def look(wellbo, lines):
-    dump = play(wellbo, "Bicycle_Playarea", lines)[-1]
+def look(wellbo, lines, seed=1):
+    dump = play(wellbo, "Bicycle_Playarea", lines, seed=seed)[-1]
     seen = {"passed": 0, "watches": [], "arrows": [], "lane": 1, "over": False}
     for node in nodes(dump):
         picture = node.get("picture") or ""
@@ -52,11 +52,11 @@ def look(wellbo, lines):
 
 
 def main():
-    wellbo = runner_path()
+    wellbo, seed = runner_path(), seed_arg()
     lines = opening("Bicycle_Playarea", TARGET, "bicycle_script.py",
                     "the cyclist rides in the lane of the next watch (or arrow).")
     while True:
-        seen = look(wellbo, lines)
+        seen = look(wellbo, lines, seed)
         if seen["over"]:
             if seen["passed"] < TARGET:
                 sys.exit(f"the clock ran out with {seen['passed']} hurdles passed")

@@ -8,13 +8,13 @@ the slides finds the shortest way to the star, and one swipe per slide is added 
 drag in 0.1 s, then a pause while the cart slides). Once the score is past the target it waits
 for the clock to end and the coin award to be paid.
 
-    tools/play/boo_slide_script.py build/release/desktop/wellbo > tests/play/Boo_Slide.txt
+    tools/play/boo_slide_script.py build/release/desktop/wellbo [SEED] > tests/play/Boo_Slide.txt
 """
 
 import sys
 from collections import deque
 
-from playrunner import TARGET_MADE, finish, nodes, opening, play, runner_path
+from playrunner import TARGET_MADE, finish, nodes, opening, play, runner_path, seed_arg
 
 TARGET = 15
 MARGIN = 2
@@ -70,8 +70,8 @@ def path(obstacles, start, goal):
     return None
 
 
-def look(wellbo, lines):
-    dump = play(wellbo, "Boo_Slide", lines)[-1]
+def look(wellbo, lines, seed=1):
+    dump = play(wellbo, "Boo_Slide", lines, seed=seed)[-1]
     obstacles, cart, star = {}, None, None
     for n in nodes(dump):
         picture = n.get("picture") or ""
@@ -87,12 +87,12 @@ def look(wellbo, lines):
 
 
 def main():
-    wellbo = runner_path()
+    wellbo, seed = runner_path(), seed_arg()
     lines = opening("Boo_Slide", TARGET, "boo_slide_script.py", "the shortest run of slides to each star.")
     played = 0.3
     stars = 0
     while stars < TARGET + MARGIN:
-        obstacles, cart, star = look(wellbo, lines)
+        obstacles, cart, star = look(wellbo, lines, seed)
         route = path(obstacles, cart, star) if star else None
         if not route:
             lines.append("wait 0.5")

@@ -1,7 +1,8 @@
 """What the mini-game play-script generators share.
 
 A generator grows tests/play/<Class>.txt step by step: it has the runner play the lines so far
-(headless, 768 x 1024, seed 1, the fixed clock, a throw-away data folder, shop mode), reads the
+(headless, 768 x 1024, seed 1 unless told otherwise, the fixed clock, a throw-away data folder,
+shop mode), reads the
 node-tree dumps the runner traces at the end, and adds the next input lines from what it sees.
 This module holds that round trip, the walk over a dump, the opening every mini-game script
 starts with (the hint card and the countdown) and the closing wait for the coin award.
@@ -25,19 +26,35 @@ def runner_path():
     return sys.argv[1] if len(sys.argv) > 1 else "build/release/desktop/wellbo"
 
 
-def play(wellbo, screen, lines, tail=("dump",)):
-    """Plays `lines`, then `tail` and a quit, on `screen`; returns the dumps the trace holds."""
+def seed_arg():
+    """The seed named after the runner on the command line (the committed scripts use 1)."""
+    return int(sys.argv[2]) if len(sys.argv) > 2 else 1
+
+
+def centre(node):
+    """The middle of a dumped node's box, in window design points (where a tap on it lands)."""
+    x, y, w, h = node["box"]
+    return x + w / 2, y + h / 2
+
+
+def run(wellbo, screen, lines, surface="768x1024", seed=1):
+    """Plays `lines` and a quit on `surface` with `seed`; returns every event of the trace."""
     with tempfile.TemporaryDirectory() as tmp:
         script = os.path.join(tmp, "s.txt")
         trace = os.path.join(tmp, "t.jsonl")
         with open(script, "w") as f:
-            f.write("\n".join(list(lines) + list(tail) + ["quit"]) + "\n")
-        subprocess.run([wellbo, "--headless", "--surface", "768x1024", "--seed", "1", "--now",
+            f.write("\n".join(list(lines) + ["quit"]) + "\n")
+        subprocess.run([wellbo, "--headless", "--surface", surface, "--seed", str(seed), "--now",
                         "2027-03-01 10:00:00", "--temp-data", "--open", screen, "--shop-mode",
                         "--script", script, "--trace", trace],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(trace) as f:
-            return [json.loads(l) for l in f if '"ev":"dump"' in l]
+            return [json.loads(l) for l in f]
+
+
+def play(wellbo, screen, lines, tail=("dump",), surface="768x1024", seed=1):
+    """Plays `lines`, then `tail` and a quit, on `surface`; returns the dumps the trace holds."""
+    return [e for e in run(wellbo, screen, list(lines) + list(tail), surface, seed) if e.get("ev") == "dump"]
 
 
 def play_twice(wellbo, screen, lines, gap=0.1):
