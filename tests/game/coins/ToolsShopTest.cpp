@@ -7,12 +7,12 @@
 
 #include "support/HubGame.h"
 #include "support/ScreenshotCheck.h"
-#include "support/PlayScript.h"
 
 #include "frame/GameGlobals.h"
 #include "frame/SettingsKeys.h"
 #include "hub/Doctor.h"
 #include "hub/LevelScreen.h"
+#include "minigames/Matching.h"
 #include "minigames/MiniGameTable.h"
 #include "minigames/MiniGame_LevelScreen.h"
 
@@ -260,6 +260,36 @@ TEST(InappChoicePlayText, IsCentredOnTheButtonAndReadsAtFourAndAHalfToOne) {
     }
 }
 
+// The matching game played through taps as a child who sees the colours would: the hint card
+// away, the countdown, then each tap on a piece of the largest group the heap shows, until the
+// clock ends. (Its play script is grown for the runner's own heap; this heap comes from another
+// path through the game, so it is played from what it shows.)
+void playMatchingToItsEnd(HubGame& game) {
+    eng::Scene* scene = game.harness().runningScene();
+    Matching* matching = scene ? dynamic_cast<Matching*>(scene->mainLayer()) : nullptr;
+    ASSERT_NE(matching, nullptr);
+    game.wait(0.5);
+    game.harness().tap(384, 512);
+    game.wait(MiniGameFrame::kCountdownSeconds + 0.2);
+    for (int tap = 0; tap < 2000 && !matching->isGameOver(); ++tap) {
+        MatchingSearch search = matching->search();
+        search.setLogging(false);
+        const MatchingSearch::Pieces pieces = matching->pieces();
+        int best = -1;
+        size_t largest = 2;
+        for (int i = 0; i < MatchingSearch::kPieces; ++i) {
+            const size_t size = search.findGroup(pieces, MatchingSearch::cellOf(i)).size();
+            if (size > largest) {
+                largest = size;
+                best = i;
+            }
+        }
+        if (best >= 0) game.tapNode(matching->piece(best / Matching::kCols, best % Matching::kCols));
+        game.wait(0.1);
+    }
+    ASSERT_TRUE(matching->isGameOver());
+}
+
 // The whole loop through touches: short of coins, the child plays the matching game from the
 // shop's popup until its target pays 50 coins, comes back, and buys the tools.
 TEST_F(ToolsShopTest, PlayingAMiniGameFromTheShopPaysTheLastFiftyCoinsForTheTools) {
@@ -274,8 +304,7 @@ TEST_F(ToolsShopTest, PlayingAMiniGameFromTheShopPaysTheLastFiftyCoinsForTheTool
     game->wait(1.5);
     ASSERT_EQ(game->scenes(), (std::vector<std::string>{"LevelScreen", "Matching"}));
     EXPECT_EQ(isOpenShopScreen, 4);
-    std::string error;
-    ASSERT_TRUE(PlayScript(game->harness()).play(PlayScript::pathOf("Matching"), error)) << error;
+    playMatchingToItsEnd(*game);
     game->wait(3.0);
     EXPECT_EQ(coins(), 1500);
     game->back();  // leaves the game for the chooser
