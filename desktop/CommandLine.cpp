@@ -36,7 +36,7 @@ bool parseDouble(const std::string& text, double& out) {
 
 // "YYYY-MM-DD HH:MM:SS": exactly what the clock takes, so a run never falls back to real time.
 bool isDateTime(const std::string& text) {
-    std::time_t t = 0;
+    eng::Clock::Seconds t = 0;
     return eng::Clock::parseLocal(text, t);
 }
 

@@ -17,11 +17,13 @@ CalendarDate* CalendarDate::createWithCurrentTime() {
 bool CalendarDate::init() { return true; }
 
 bool CalendarDate::initWithCurrentTime() {
-    const std::time_t now = eng::Clock::now();
-    created_.tv_sec = now;
+    const eng::Clock::Seconds now = eng::Clock::now();
+    // The platform's record; it wraps past 2038 where time_t has 32 bits, but no game code
+    // reads it: the local and universal fields come from the engine's 64-bit clock.
+    created_.tv_sec = static_cast<time_t>(now);
     created_.tv_usec = 0;
-    local_ = eng::Clock::localNow();
-    gmtime_r(&now, &universal_);
+    local_ = eng::Clock::localTime(now);
+    universal_ = eng::Clock::universalTime(now);
     return true;
 }
 

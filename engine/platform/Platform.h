@@ -66,18 +66,25 @@ public:
 };
 
 // Local time. Real by default; tests and the runner fix a start and advance it with frames.
+// Moments are 64-bit seconds since 1970-01-01 00:00:00 UTC whatever the platform's time_t
+// (32 bits on older phones, where it ends in 2038): the calendar arithmetic is our own
+// (CivilDate), the time zone's offset and summer time the platform's.
 class Clock {
 public:
-    static std::time_t now();
+    using Seconds = int64_t;
+    static Seconds now();
     static std::tm localNow();
+    // A moment in the device's time zone / in UTC, broken down (years past 2038 too).
+    static std::tm localTime(Seconds t);
+    static std::tm universalTime(Seconds t);
     // Reads a local date-time "YYYY-MM-DD HH:MM:SS": a real day of its month, hours 0-23,
     // minutes and seconds 0-59, from 1970-01-01 00:00:00 UTC up to the year 9999. The one
     // check of that range (the runner's --now uses it too). False, out untouched, otherwise.
-    static bool parseLocal(const std::string& localDateTime, std::time_t& out);
+    static bool parseLocal(const std::string& localDateTime, Seconds& out);
     // Fixes the clock at a local date-time (parseLocal); false, with a log line and the clock
     // unchanged, if it is not one.
     static bool setFixed(const std::string& localDateTime);
-    static void setFixed(std::time_t t);
+    static void setFixed(Seconds t);
     static void useRealTime();
     // Moves a fixed clock on (the director calls this each frame).
     static void advance(double seconds);

@@ -171,7 +171,7 @@ TEST(CommandLine, NowTakesExactlyWhatTheClockTakes) {
         RunnerOptions options;
         std::string error;
         EXPECT_EQ(CommandLine::parse({"--now", c.first}, options, error), c.second) << c.first;
-        std::time_t t = 0;
+        eng::Clock::Seconds t = 0;
         EXPECT_EQ(eng::Clock::parseLocal(c.first, t), c.second) << c.first;
     }
 }

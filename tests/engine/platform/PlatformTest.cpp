@@ -24,7 +24,7 @@ TEST(Clock, FixedLocalTimeAdvancesWithFrames) {
     EXPECT_EQ(t.tm_mday, 10);
     EXPECT_EQ(t.tm_hour, 23);
     EXPECT_EQ(t.tm_sec, 59);
-    const std::time_t start = Clock::now();
+    const Clock::Seconds start = Clock::now();
     h.step(30);
     EXPECT_EQ(Clock::now(), start);  // half a second: not a whole second yet
     h.step(30);
@@ -36,7 +36,7 @@ TEST(Clock, FixedLocalTimeAdvancesWithFrames) {
 
 TEST(Clock, RejectsMalformedDateTimes) {
     Harness h;
-    const std::time_t before = Clock::now();
+    const Clock::Seconds before = Clock::now();
     for (const char* bad : {"", "2026-03-10", "2026-13-01 00:00:00", "2026-03-10 24:00:00", "2026-03-10 10:00:00x",
                             "10:00:00 2026-03-10", "2026-03-10T10:00:00"}) {
         EXPECT_FALSE(Clock::setFixed(bad)) << bad;

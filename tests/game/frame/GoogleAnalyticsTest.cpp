@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <unistd.h>
 
 #include <chrono>
@@ -244,9 +246,11 @@ TEST_F(Hits, StatusLineFitsItsBufferForAnyStatus) {
     GoogleAnalytics* hits = GoogleAnalytics::create();
     eng::HttpResponse response;
     response.succeeded = true;
-    response.status = LONG_MIN;
+    // The most negative status the platform's long holds (64 or 32 bits).
+    response.status = std::numeric_limits<long>::min();
     hits->onHttpRequestCompleted(hits, response);
-    EXPECT_TRUE(game_->logged("response code: HTTP Status Code: -9223372036854775808, tag = POST test1"));
+    EXPECT_TRUE(game_->logged("response code: HTTP Status Code: " + std::to_string(std::numeric_limits<long>::min()) +
+                              ", tag = POST test1"));
 }
 
 }  // namespace
