@@ -22,6 +22,9 @@ namespace {
 
 constexpr const char* kBoxPicture = "Color_box1.png";
 constexpr const char* kNumberFont = "font.fnt";
+// The number to reach is drawn big enough for a small child to read at arm's length: its
+// digits stand over 6 % of the screen's height (35-point digits in the font, 1024 design points).
+constexpr float kTargetScale = 1.8f;
 constexpr const char* kPressSound = "number press.mp3";
 constexpr int kBoxZ = 3;
 constexpr int kNumberZ = 20001;
@@ -82,7 +85,7 @@ bool SumOn_Playarea::init() {
     const eng::Size size = panel->getContentSize();
     targetLabel_->setPosition(size.width / 1.6f, size.height / 2.25f);
     targetLabel_->setColor(eng::colors::white);
-    targetLabel_->setScale(0.5f);
+    targetLabel_->setScale(kTargetScale);
     panel->addChild(targetLabel_);
 
     PhysicsSettings settings;
@@ -302,7 +305,8 @@ void SumOn_Playarea::createNextTarget(float) {
     eng::log("counter %d", static_cast<int>(values.size()));
     selection_.setTarget(sumon::targetOf(values));
     showTarget();
-    targetLabel_->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3f, 0.6f), eng::ScaleTo::create(0.3f, 0.5f)));
+    targetLabel_->runAction(eng::Sequence::create(eng::ScaleTo::create(0.3f, kTargetScale * 1.2f),
+                                                  eng::ScaleTo::create(0.3f, kTargetScale)));
     if (selection_.target() != 0 || var_timer <= 1) return;
     // The stack is cleared with time to spare: a fresh one, the clock and the score going on.
     rebuilding_ = true;

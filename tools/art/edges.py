@@ -44,7 +44,7 @@ MAY_TOUCH_ALL = frozenset((
 # Pictures that may reach some sides, and which.
 MAY_TOUCH = {
     # full-width bars and tracks whose ends run on under the screen edge
-    "Panel_penal.png": H_BAR,
+    "Panel_penal.png": _sides("left", "right", "top"),
     "Stomach_Path.png": _sides("bottom", "top"),
     "Zuli_Stomach_heart_Track.png": _sides("top"),
     # bodies and limbs that come in from the screen edge (the canvas edge lies

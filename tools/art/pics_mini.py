@@ -87,7 +87,9 @@ THUMBS = [("MiniGameLevel_boo_slide.png", "#37BDB8", _t_slide), ("MiniGameLevel_
           ("MiniGameLevel_sumon].png", "#FF9F1C", _t_sum), ("MiniGameLevel_shoot-jelly.png", "#A66CFF", _t_jelly)]
 
 # HUD and pause popup
-add("Panel_penal.png", 768, 150, lambda: [S.rect(-10, 20, 788, 120, "#5A3E9B", rx=30, stroke="#3B2870", sw=6),
+# The bar runs up under the screen's top edge, so the "Target" and "Score" headings (design
+# y 995) stand on it, above their plates.
+add("Panel_penal.png", 768, 150, lambda: [S.rect(-10, -40, 788, 180, "#5A3E9B", rx=30, stroke="#3B2870", sw=6),
                                           S.rect(10, 30, 748, 30, "white", rx=15, stroke="none", opacity=0.15)])
 add("FallDown_Pause.png", 64, 64, lambda: I.round_button(64, 64, "#FF9F1C", "pause", icon_scale=0.6))
 
@@ -99,8 +101,9 @@ def clock():
             S.circle(45, 48, 4, "#4A3428")]
 
 
-add("Panel_score.png", 210, 100, lambda: [S.rect(5, 5, 200, 90, "#FFD23F", rx=24, stroke="#D99A00", sw=5),
-                                          S.rect(18, 40, 174, 46, "#FFF6D0", rx=16, stroke="none")])
+# the plate holds the number only; its heading stands on the bar above it
+add("Panel_score.png", 210, 100, lambda: [S.rect(5, 36, 200, 59, "#FFD23F", rx=20, stroke="#D99A00", sw=5),
+                                          S.rect(18, 43, 174, 45, "#FFF6D0", rx=16, stroke="none")])
 
 
 @pic("Pausegame_Box.png", 520, 600)

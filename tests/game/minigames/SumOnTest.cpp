@@ -5,18 +5,25 @@
 
 #include "coins/ORBRewards.h"
 #include "frame/GameGlobals.h"
+#include "frame/OrbMultiLanguageString.h"
 #include "frame/SettingsKeys.h"
 #include "kit/AddBox.h"
 #include "minigames/MiniGame_LevelScreen.h"
 #include "minigames/SumOn_Playarea.h"
 
+#include "engine/platform/Platform.h"
+#include "engine/render/BitmapFont.h"
 #include "engine/render/Label.h"
+#include "engine/render/PngDecoder.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -299,3 +306,85 @@ TEST(SumOn, ReachingTheTargetInShopModePaysFiftyOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+eng::Bitmap decodePicture(const std::string& name) {
+    std::ifstream in(eng::FileUtils::instance().fullPathFor(name), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    return eng::PngDecoder::decode(bytes.data(), bytes.size(), error);
+}
+
+// The share of `box` (world points) under which the sprite's picture is opaque.
+double opaqueShareUnder(const eng::Sprite* sprite, const eng::Rect& box) {
+    const eng::Bitmap picture = decodePicture(sprite->pictureName());
+    const eng::Rect at = sprite->boundingBox();
+    const float kx = picture.width() / at.size.width, ky = picture.height() / at.size.height;
+    int inside = 0, opaque = 0;
+    for (float y = box.minY() + 0.5f; y < box.maxY(); y += 1.0f) {
+        for (float x = box.minX() + 0.5f; x < box.maxX(); x += 1.0f) {
+            const int px = int((x - at.minX()) * kx), py = int((at.maxY() - y) * ky);
+            ++inside;
+            if (px >= 0 && py >= 0 && px < picture.width() && py < picture.height() && (picture.pixel(px, py) >> 24) >= 128)
+                ++opaque;
+        }
+    }
+    return inside ? double(opaque) / inside : 0.0;
+}
+
+std::vector<const eng::Node*> withPicture(const eng::Node* root, const std::string& name) {
+    std::vector<const eng::Node*> found;
+    for (const eng::Node* child : root->getChildren()) {
+        if (child->pictureName() == name) found.push_back(child);
+    }
+    return found;
+}
+
+}  // namespace
+
+// The number to reach reads at arm's length: its digits stand over 6 % of the screen's height
+// (they stood 1.6 %).
+TEST(SumOn, TheNumberToReachStandsOverSixPercentOfTheScreen) {
+    PlayingSum run;
+    SumOn_Playarea* game = run.game();
+    ASSERT_NE(game, nullptr);
+    run.wait(1.0);  // past the new target's pulse
+    const eng::BitmapFont* font = eng::BitmapFont::get("font.fnt");
+    ASSERT_NE(font, nullptr);
+    const eng::LabelBMFont* label = game->sumTargetLabel();
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        const eng::BitmapGlyph* glyph = font->glyph(static_cast<uint32_t>(digit));
+        ASSERT_NE(glyph, nullptr) << digit;
+        EXPECT_GE(glyph->src.size.height * label->getScaleY(), 0.06f * 1024) << digit;
+    }
+}
+
+// "Target" and "Score" stand on the HUD's bar, wholly, and above their plates, not across the
+// bar's top edge.
+TEST(SumOn, TheHudHeadingsStandOnTheBar) {
+    GameBoot boot;
+    boot.shopMode = true;
+    PlayingSum run(boot);
+    SumOn_Playarea* game = run.game();
+    ASSERT_NE(game, nullptr);
+    const std::vector<const eng::Node*> bars = withPicture(game, "Panel_penal.png");
+    const std::vector<const eng::Node*> plates = withPicture(game, "Panel_score.png");
+    ASSERT_EQ(bars.size(), 1u);
+    ASSERT_EQ(plates.size(), 2u);
+    int headings = 0;
+    for (const eng::Node* child : game->getChildren()) {
+        const auto* label = dynamic_cast<const eng::Label*>(child);
+        if (!label || (label->getString() != OrbMultiLanguageString("Score") &&
+                       label->getString() != OrbMultiLanguageString("Target"))) {
+            continue;
+        }
+        ++headings;
+        const eng::Rect box = label->boundingBox();
+        EXPECT_GE(opaqueShareUnder(static_cast<const eng::Sprite*>(bars[0]), box), 0.99) << label->getString();
+        for (const eng::Node* plate : plates) {
+            EXPECT_LE(opaqueShareUnder(static_cast<const eng::Sprite*>(plate), box), 0.02) << label->getString();
+        }
+    }
+    EXPECT_EQ(headings, 2);
+}
