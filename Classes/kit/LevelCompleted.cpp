@@ -55,8 +55,8 @@ void LevelCompleted::addBackgroundButton() {
 }
 
 void LevelCompleted::addRays() {
-    for (eng::Sprite*& ray : rays_) {
-        ray = eng::Sprite::create("Zuli_levels-completed.png");
+    for (LightRays*& ray : rays_) {
+        ray = LightRays::create();
         ray->setPosition(DesignSpace::scaleX() * 384.0f, DesignSpace::scaleY() * 512.0f);
         ray->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
         ray->setRotation(static_cast<float>(arc4random() % 361));

@@ -7,6 +7,8 @@
 // The finishing scene adds it at (0, 0) at its popup z-order. Its button menu keeps the
 // touches it claims, so the scene beneath gets none where the button lies.
 
+#include "kit/LightRays.h"
+
 #include "engine/core/Layer.h"
 #include "engine/core/Ref.h"
 
@@ -32,7 +34,7 @@ public:
     void touchesEnded(const eng::TouchList& touches) override;
 
     eng::MenuItemImage* backgroundButton() const { return background_; }
-    eng::Sprite* ray(int i) const { return rays_[i]; }
+    LightRays* ray(int i) const { return rays_[i]; }
     eng::Sprite* doctor() const { return doctor_; }
     eng::Sprite* light() const { return light_; }
     unsigned musicEffectId() const { return musicId_; }
@@ -57,7 +59,7 @@ private:
     unsigned musicId_ = 0;
     eng::MenuItemImage* background_ = nullptr;  // child of menu_
     eng::Menu* menu_ = nullptr;                 // child of this layer
-    eng::Sprite* rays_[2] = {nullptr, nullptr};
+    LightRays* rays_[2] = {nullptr, nullptr};
     eng::Sprite* doctor_ = nullptr;
     eng::RefPtr<eng::Animation> doctorAnimation_;
     eng::RefPtr<eng::Animation> lightAnimation_;

@@ -73,4 +73,9 @@ Color4B HeadlessRenderer::pixel(int x, int y) const {
     return c;
 }
 
+SDL_Surface* HeadlessRenderer::directTarget() const {
+    // While a texture is the target (a tinted copy being made) SDL draws elsewhere.
+    return SDL_GetRenderTarget(sdl()) ? nullptr : surface_;
+}
+
 }  // namespace eng

@@ -38,6 +38,7 @@ public:
 
 protected:
     void present() override;
+    SDL_Surface* directTarget() const override;
 
 private:
     HeadlessRenderer(SDL_Renderer* renderer, SDL_Surface* surface, std::unique_ptr<LargePixelBuffer> pixels);

@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/ShadedTriangleFill.h"
 #include "engine/render/sdl/SoftwareTriangles.h"
 
 #include <algorithm>
@@ -345,12 +346,39 @@ void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex
         converted.push_back(SDL_Vertex{toPoint(pixel), toSdl(v.color),
                                        SDL_FPoint{v.texCoord.x, v.texCoord.y}});
     }
+    if (!sdl && blend == BlendMode::Alpha && fillInPlace(converted)) {
+        return;
+    }
     std::vector<int> indices(converted.size() - converted.size() % 3);
     for (size_t i = 0; i < indices.size(); ++i) {
         indices[i] = static_cast<int>(i);
     }
     addToBatch(sdl, sdlBlend(blend), converted.data(), static_cast<int>(converted.size()), indices.data(),
                static_cast<int>(indices.size()));
+}
+
+bool SdlRenderer::fillInPlace(const std::vector<SDL_Vertex>& vertices) {
+    SDL_Surface* target = directTarget();
+    if (!ShadedTriangleFill::canFill(target)) {
+        return false;
+    }
+    flushBatch();
+    SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+    ShadedTriangleFill fill(target);
+    const auto corner = [](const SDL_Vertex& v) { return ShadedCorner{v.position.x, v.position.y, v.color}; };
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        fill.fill(corner(vertices[i]), corner(vertices[i + 1]), corner(vertices[i + 2]));
+        ++stats_.shadedTriangles;
+    }
+    if (log_) {
+        // A replay has no surface of ours: it draws the same triangles through SDL.
+        SdlCall call;
+        call.kind = SdlCall::Kind::Geometry;
+        call.blend = SDL_BLENDMODE_BLEND;
+        call.vertices.assign(vertices.begin(), vertices.end() - static_cast<long>(vertices.size() % 3));
+        log_->add(call);
+    }
+    return true;
 }
 
 void SdlRenderer::drawLine(const Vec2& from, const Vec2& to, const Color4B& color) {

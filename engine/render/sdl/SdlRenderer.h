@@ -52,6 +52,7 @@ public:
     struct Stats {
         unsigned copies = 0, rotatedCopies = 0, triangleCalls = 0, quadsInTriangles = 0, fills = 0, lines = 0;
         unsigned pretintedCopies = 0;  // copies drawn from a picture's copy in their colour
+        unsigned shadedTriangles = 0;  // plain-colour triangles filled in place
     };
     const Stats& stats() const { return stats_; }
     void resetStats() { stats_ = Stats(); }
@@ -63,6 +64,9 @@ protected:
     SdlRenderer(SDL_Renderer* renderer, bool owned);
     void flushBatch();
     virtual void present() = 0;
+    // The surface SDL draws into right now, when the backend may write its pixels itself (a
+    // software renderer drawing into memory); nullptr otherwise.
+    virtual SDL_Surface* directTarget() const { return nullptr; }
     // Takes back every uploaded picture and destroys the SDL renderer (idempotent).
     void releaseRenderer();
 
@@ -77,6 +81,9 @@ private:
     void addQuadToBatch(SDL_Texture* texture, SDL_BlendMode blend, const PixelQuad& quad,
                         const SDL_FRect& uv, const SDL_Color& color);
     SDL_BlendMode sdlBlend(BlendMode mode) const;
+    // Plain-colour triangles blended straight into the target's pixels; false when there is
+    // no surface to write.
+    bool fillInPlace(const std::vector<SDL_Vertex>& vertices);
 
     SDL_Renderer* renderer_ = nullptr;
     bool owned_ = false;
