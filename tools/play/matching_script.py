@@ -22,6 +22,7 @@ MARGIN = 20
 CLOCK = 60.0
 TAP_GAP = 0.1          # after a tap, before the next look
 PICTURE = "TapGameCharacter.png"
+TOP = 880              # above this a character is still falling in, under the HUD and its pause icon
 
 
 # Characters touch side by side when their centres are a box's width apart (98 + 2.5 of slack),
@@ -60,7 +61,7 @@ def groups(pieces):
 def pieces_of(dump):
     """The characters on the heap: where they are drawn and their tint (popping ones too)."""
     return [(tuple(n["world"]), tuple(n.get("tint", (255, 255, 255)))) for n in nodes(dump)
-            if n.get("picture") == PICTURE and n["visible"] and n["scale"][0] > 0.9]
+            if n.get("picture") == PICTURE and n["visible"] and n["scale"][0] > 0.9 and n["world"][1] < TOP]
 
 
 def look(wellbo, lines, seed):
