@@ -30,7 +30,8 @@ using namespace walls;
 
 constexpr double kRandMax = 4294967295.0;
 
-// The side walls stand on the visible size.
+// The side walls stand on the visible size. The whole room (and the germs' starting points)
+// is lowered by iplus with the hair picture, so the lice hop in the hair on every screen.
 const Row kWalls[] = {
     kVisibleLeft,
     kVisibleRight,
@@ -81,7 +82,7 @@ bool HairViewGerms::init() {
     addChild(hair_, 0);
 
     physics()->createWorld();
-    physics()->addWalls(kWalls);
+    physics()->addWalls(kWalls, static_cast<float>(iplus));
     addGerms();
 
     feedback_.create(this, germs::GermTapTable::find("HairViewGerms"));
@@ -105,7 +106,7 @@ void HairViewGerms::addGerms() {
     for (int i = 0; i < kGerms; ++i) {
         const int kind = static_cast<int>(arc4random() & 1) + 1;
         const eng::Vec2 at = germs::MouthLayout::place(kGermStarts[i]);
-        AddBox(kind, at.x, at.y, i + 1);
+        AddBox(kind, at.x, at.y - static_cast<float>(iplus), i + 1);
     }
 }
 

@@ -153,28 +153,28 @@ for _k in (1, 2):
     body(LEG, "Zuli_Germs%d_ani_1" % _k, circles=[(0, -2, 22)], friction=0.3, density=1.0, restitution=0.4)
     add("Zuli_Germ%d_eye.png" % _k, 64, 64, (lambda: lambda: F.eyes(32, 34 - 22 * 0.12, 22 * 0.7, 22 * 0.22))())
 
-HAIR_W, HAIR_H = 760, 860
-HAIR_DY = 80  # the drawing below sits this far down the picture, so the hair reaches the floor
+HAIR_W, HAIR_H = 820, 1060
+# The picture's centre sits at design (384, 492): design x = px - 26, design y = 1022 - py.
 
 
-# The head seen from behind: the crown near design y 700 (the scene's bar, where the hat
-# lands) and hair down past the bottom of the screen, so the hopping lice (design y 100..690)
-# are always in the hair. The picture's centre sits at design (384, 492).
+# The head seen from behind, filling the lice's room: the room (design x 10..758 between the
+# side walls, y 110..690 between the floor and the bar) lies wholly on the hair, its corners
+# included, so a louse is always in the hair wherever it hops; the crown rises above the bar
+# (the hat lands on it) and the ends curl round below the floor's top.
 @pic("Zuli_hair.png", HAIR_W, HAIR_H)
 def hair():
-    d = HAIR_DY
-    out = [S.ellipse(42, 520 + d, 30, 64, "skin"), S.ellipse(HAIR_W - 42, 520 + d, 30, 64, "skin")]
+    out = []
     # the ends curl round above the canvas's bottom row, in the floor strip on every screen
-    ends = [(700 - k * 80, HAIR_H - (12 if k % 2 else 34)) for k in range(1, 8)]
-    dome = ([(62, HAIR_H - 44), (64, 430 + d), (120, 250 + d), (240, 160 + d), (380, 140 + d), (520, 160 + d),
-             (640, 250 + d), (696, 430 + d), (698, HAIR_H - 44)] + ends)
+    ends = [(796 - k * 78, 968 if k % 2 else 992) for k in range(1, 10)]
+    dome = ([(24, 960), (20, 640), (22, 330), (44, 238), (120, 150), (260, 100), (410, 88), (560, 100),
+             (700, 150), (776, 238), (798, 330), (800, 640), (796, 960)] + ends)
     out.append(S.blob(dome, "hair", sw=6))
-    crown = (380, 200 + d)
+    crown = (410, 230)
     for k in range(15):
-        x = 60 + k * 46
+        x = 60 + k * 50
         bend = 30 if k % 2 else -30
-        out.append(S.stroke_path("M%d %d Q%d %d %d %d" % (crown[0] + (x - 380) * 0.15, crown[1],
-                                                        (crown[0] + x) / 2 + bend, 380 + d, x, HAIR_H - 40),
+        out.append(S.stroke_path("M%d %d Q%d %d %d %d" % (crown[0] + (x - 410) * 0.15, crown[1],
+                                                        (crown[0] + x) / 2 + bend, 560, x, 950),
                                  "hair_dark", sw=4))
     out.append(S.circle(crown[0], crown[1], 10, "hair_dark", stroke="none"))
     return out

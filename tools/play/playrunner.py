@@ -37,24 +37,26 @@ def centre(node):
     return x + w / 2, y + h / 2
 
 
-def run(wellbo, screen, lines, surface="768x1024", seed=1):
-    """Plays `lines` and a quit on `surface` with `seed`; returns every event of the trace."""
+def run(wellbo, screen, lines, surface="768x1024", seed=1, shop_mode=True):
+    """Plays `lines` and a quit on `surface` with `seed`; returns every event of the trace.
+    Without shop mode a treatment opens as its hub spot opens it."""
     with tempfile.TemporaryDirectory() as tmp:
         script = os.path.join(tmp, "s.txt")
         trace = os.path.join(tmp, "t.jsonl")
         with open(script, "w") as f:
             f.write("\n".join(list(lines) + ["quit"]) + "\n")
         subprocess.run([wellbo, "--headless", "--surface", surface, "--seed", str(seed), "--now",
-                        "2027-03-01 10:00:00", "--temp-data", "--open", screen, "--shop-mode",
-                        "--script", script, "--trace", trace],
+                        "2027-03-01 10:00:00", "--temp-data", "--open", screen]
+                       + (["--shop-mode"] if shop_mode else []) + ["--script", script, "--trace", trace],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(trace) as f:
             return [json.loads(l) for l in f]
 
 
-def play(wellbo, screen, lines, tail=("dump",), surface="768x1024", seed=1):
+def play(wellbo, screen, lines, tail=("dump",), surface="768x1024", seed=1, shop_mode=True):
     """Plays `lines`, then `tail` and a quit, on `surface`; returns the dumps the trace holds."""
-    return [e for e in run(wellbo, screen, list(lines) + list(tail), surface, seed) if e.get("ev") == "dump"]
+    return [e for e in run(wellbo, screen, list(lines) + list(tail), surface, seed, shop_mode)
+            if e.get("ev") == "dump"]
 
 
 def play_twice(wellbo, screen, lines, gap=0.1):

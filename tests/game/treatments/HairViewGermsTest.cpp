@@ -10,22 +10,48 @@
 
 #include "kit/LevelCompleted.h"
 #include "kit/ParticleCompletion.h"
+#include "kit/PhysicsUnits.h"
 #include "kit/PhysicsWorld.h"
 
 #include "frame/GameGlobals.h"
 
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/MenuItemImage.h"
+#include "engine/render/PngDecoder.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr const char* kDie = "Hairview_germs die.mp3";
 constexpr const char* kMiss = "MouthGermView_empty tap.mp3";
+
+// The picture as its file holds it, decoded.
+eng::Bitmap decodedPicture(const char* name) {
+    std::ifstream in(eng::FileUtils::instance().fullPathFor(name), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    return eng::PngDecoder::decode(bytes.data(), bytes.size(), error);
+}
+
+// Whether the picture is opaque at `point` (its content points, origin bottom left).
+bool opaqueAt(const eng::Bitmap& picture, const eng::Vec2& point) {
+    const int x = static_cast<int>(std::floor(point.x));
+    const int y = picture.height() - 1 - static_cast<int>(std::floor(point.y));
+    if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height()) return false;
+    return (picture.row(y)[x] >> 24) > 128;
+}
 
 class HairViewGermsTest : public GermViewFixture<HairViewGerms> {
 protected:
@@ -150,6 +176,65 @@ TEST_F(HairViewGermsTest, TheTreatmentFinishesOnlyWhenTheFingerLiftsAfterTheLast
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getZOrder(), 10000000);
     EXPECT_FLOAT_EQ(view->hat()->getPositionY(), hatY) << "back on the head";
+}
+
+// On a tablet, a squeezed tall phone and a large tablet, the germs hop in the hair: 40 s of
+// kicks, three seeds, and every germ's centre lies on an opaque pixel of the hair picture.
+TEST(HairViewGermsSurfaces, TheGermsAlwaysHopInTheHair) {
+    struct Surface {
+        eng::Size size;
+        bool phone;
+    };
+    const Surface surfaces[] = {{{768, 1024}, false}, {{1080, 1920}, true}, {{1536, 2048}, false}};
+    for (const Surface& surface : surfaces) {
+        for (uint64_t seed : {1u, 2u, 3u}) {
+            eng::HarnessOptions options;
+            options.surface = surface.size;
+            options.seed = seed;
+            eng::Harness harness(options);
+            resetGlobalsFor(surface.phone);
+            pushOverStandIn(harness, HairViewGerms::scene());
+            HairViewGerms* view = runningLayer<HairViewGerms>(harness);
+            ASSERT_NE(view, nullptr);
+            const eng::Bitmap hair = decodedPicture("Zuli_hair.png");
+            ASSERT_FALSE(hair.empty());
+            for (int frame = 0; frame < 60 * 40; ++frame) {
+                harness.step();
+                for (int tag = 1; tag <= HairViewGerms::kGerms; ++tag) {
+                    const eng::Node* germ = view->getChildByTag(tag);
+                    const eng::Vec2 on = view->hair()->convertToNodeSpace(view->convertToWorldSpace(germ->getPosition()));
+                    ASSERT_TRUE(opaqueAt(hair, on))
+                        << surface.size.width << "x" << surface.size.height << " seed " << seed << " germ " << tag
+                        << " at " << germ->getPositionX() << "," << germ->getPositionY() << " frame " << frame;
+                }
+            }
+        }
+    }
+}
+
+// The germs' room is lowered with the hair picture: on a tall phone (iplus 131) the walls and
+// the germs' starting points stand where they stand on the tablet, seen from the hair.
+TEST(HairViewGermsSurfaces, TheRoomAndTheGermsStartWhereTheHairIs) {
+    auto seenFromTheHair = [](bool phone) {
+        eng::HarnessOptions options;
+        options.surface = phone ? eng::Size(1080, 1920) : eng::Size(768, 1024);
+        eng::Harness harness(options);
+        resetGlobalsFor(phone);
+        HairViewGerms* view = HairViewGerms::create();
+        std::vector<eng::Vec2> places;
+        for (b2Body* body = view->physics()->world()->GetBodyList(); body; body = body->GetNext()) {
+            const eng::Vec2 at = physics::toPoints(body->GetPosition());
+            places.push_back(view->hair()->convertToNodeSpace(view->convertToWorldSpace(at)));
+        }
+        return places;
+    };
+    const std::vector<eng::Vec2> tablet = seenFromTheHair(false);
+    const std::vector<eng::Vec2> phone = seenFromTheHair(true);
+    ASSERT_EQ(tablet.size(), 12u);
+    ASSERT_EQ(phone.size(), tablet.size());
+    for (size_t i = 0; i < tablet.size(); ++i) {
+        EXPECT_NEAR(phone[i].y, tablet[i].y, 0.5f) << "body " << i;
+    }
 }
 
 }  // namespace
