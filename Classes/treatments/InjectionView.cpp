@@ -226,7 +226,10 @@ void InjectionView::letGo() {
 
 void InjectionView::update(float dt) {
     physics()->stepAndSync(dt);
-    if (stage_ == Resting) keepSyringeOnScreen();  // the zoom may change what is visible
+    // A zoom report may change what is visible at any frame: the resting syringe and the
+    // bandaid's floor follow it.
+    if (stage_ == Resting) keepSyringeOnScreen();
+    keepFloorOnScreen();
     if (isFinished()) return;
     physics::forEachBody(*physics()->world(), [this](b2Body* body) {
         const eng::Node* piece = physics::spriteOf(body);

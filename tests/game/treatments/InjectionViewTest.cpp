@@ -13,6 +13,7 @@
 
 #include "frame/DeviceMetrics.h"
 #include "frame/GameGlobals.h"
+#include "frame/ZoomCallback.h"
 
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/render/MenuItemImage.h"
@@ -263,6 +264,19 @@ TEST(InjectionViewSurfaces, TheSyringeAndTheBandaidsFloorStayOnScreen) {
         const float floorTop = view->physics()->groundBody()->GetPosition().y * 32.0f + 20.0f;
         EXPECT_GE(floorTop, visible.minY() - 0.01f);
         EXPECT_LE(floorTop, 120.0f - float(metrics.iplus) + visible.size.height);
+        // Zoom reports while the scene runs change what is visible: the floor follows with the
+        // syringe, so a bandaid never comes to rest below the window.
+        ZoomCallback::installFrameHook();
+        for (const char* report : {"92", "100", "85", "100"}) {
+            SCOPED_TRACE(report);
+            ZoomCallback::ScaleMyView(report);
+            harness.advance(1.5);
+            const eng::Rect now = surface::visibleRect(view);
+            const float top = view->physics()->groundBody()->GetPosition().y * 32.0f + 20.0f;
+            EXPECT_GE(top, now.minY() - 0.01f);
+            EXPECT_GE(surface::childrenBox(view->holder()).minY(), now.minY() - 0.01f);
+        }
+        resetGameGlobals();
     }
 }
 
