@@ -1,6 +1,7 @@
 #include "coins/ORBRewards.h"
 
 #include "coins/DailyBonusTexts.h"
+#include "coins/DailyBonusWindow.h"
 #include "frame/CalendarDate.h"
 #include "frame/GameGlobals.h"
 #include "frame/JavaBridge.h"
@@ -10,6 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/OutlinedLabel.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Menu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,7 +31,7 @@ namespace {
 
 // The boxes the localised texts must stay inside (design points): the title between the
 // panel's upper corner stars, the bottom line between its lower ones, a day label on its card.
-const eng::Size kTitleBox(520, 70);
+const eng::Size kTitleBox(520, 80);
 const eng::Size kBottomBox(500, 86);
 const eng::Size kDayLabelBox(110, 80);
 constexpr float kCoinGap = 2.0f;
@@ -62,6 +65,13 @@ constexpr float kCardScale = 0.8f;
 constexpr Bounce kCardBounce{0.5f, 0.8f, 0.5f};
 
 const eng::Color3B kRed{255, 0, 0};
+// The title's face, size and outline, the same in every language.
+const char* const kTitleFont = "Babycakes";
+constexpr float kTitleSize = 32;
+constexpr float kTitleOutline = 4;
+// A missed day's card and its writing are greyed to this.
+const eng::Color3B kMissedGrey{150, 150, 150};
+const eng::Color3B kTickGreen{46, 158, 68};
 // The bottom line in a dark ink: white (a text label's own colour) disappears on our light
 // panel; the bitmap font of the English line brings its own dark outline.
 const eng::Color3B kBottomInk{48, 56, 96};
@@ -152,20 +162,15 @@ void ORBRewards::addCloseButton() {
 
 void ORBRewards::addTitle() {
     const DailyBonusTexts& texts = DailyBonusTexts::forLanguage(LanguageID);
-    if (texts.bitmapFont) {
-        eng::LabelBMFont* title = eng::LabelBMFont::create(texts.title, "font2.fnt");
-        eng::shrinkToFit(title, kTitleBox, 0.9f);
-        title->setPosition(400, 751);
-        title_ = title;
-    } else {
-        // Red letters with the white outline and grey shadow the English bitmap font draws.
-        eng::OutlineStyle style;
-        style.fill = kRed;
-        eng::OutlinedLabel* title = eng::OutlinedLabel::create(texts.title, "Babycakes", 50, style);
-        eng::shrinkToFit(title, kTitleBox);
-        title->setPosition(415, 751);
-        title_ = title;
-    }
+    // Every language's title in the same outlined face, weight and size (English used to be a
+    // bitmap font, the others a thinner face at half its size).
+    eng::OutlineStyle style;
+    style.fill = kRed;
+    style.width = kTitleOutline;
+    eng::OutlinedLabel* title = eng::OutlinedLabel::create(texts.title, kTitleFont, kTitleSize, style);
+    eng::shrinkToFit(title, kTitleBox);
+    title->setPosition(texts.bitmapFont ? 400 : 415, 751);
+    title_ = title;
     title_->runAction(hopping());
     addChild(title_);
 }
@@ -203,12 +208,85 @@ void ORBRewards::addCards() {
         today_ = 0;
     }
     cards_[static_cast<size_t>(today_)]->setNormalImage(eng::Sprite::create("Rewards_TODAY.png"));
+    readDayStates(now);
     for (int k = 0; k < kCards; ++k) {
         eng::MenuItemImage* card = cards_[static_cast<size_t>(k)];
         card->setPosition(kPlaces[k].position);
         card->setRotation(kPlaces[k].startRotation);
         card->setScale(kCardScale);
         decorateCard(k);
+        showDayState(k);
+    }
+}
+
+namespace {
+
+// A thick stroke from `a` to `b` as a quad.
+std::vector<eng::Vec2> stroke(const eng::Vec2& a, const eng::Vec2& b, float halfWidth) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length = std::sqrt(dx * dx + dy * dy);
+    const float nx = -dy / length * halfWidth, ny = dx / length * halfWidth;
+    return {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+}
+
+// A collected day's badge: a green tick on a white disc.
+eng::Node* tickBadge(const eng::Vec2& at) {
+    eng::DrawNode* badge = eng::DrawNode::create();
+    const eng::Color4F green{kTickGreen.r / 255.0f, kTickGreen.g / 255.0f, kTickGreen.b / 255.0f, 1.0f};
+    badge->drawDot(at, 22, green);
+    badge->drawDot(at, 18, eng::Color4F{1, 1, 1, 1});
+    const eng::Vec2 left{at.x - 10, at.y + 1}, bottom{at.x - 3, at.y - 8}, right{at.x + 11, at.y + 10};
+    badge->drawPolygon(stroke(left, bottom, 3.5f), green, green);
+    badge->drawPolygon(stroke(bottom, right, 3.5f), green, green);
+    badge->drawDot(bottom, 3.5f, green);
+    return badge;
+}
+
+}  // namespace
+
+// A day before today was collected when the popup opened on it (the popup opens once a day,
+// with that day's card to tap); otherwise it was missed.
+void ORBRewards::readDayStates(const CalendarDate* now) {
+    const DailyBonusWindow::Dates window =
+        now ? DailyBonusWindow::fromStore(*now) : DailyBonusWindow::Dates{};
+    eng::SettingsStore& store = eng::SettingsStore::instance();
+    for (int k = 0; k < kCards; ++k) {
+        DayState& state = states_[static_cast<size_t>(k)];
+        if (k == today_) state = DayState::Today;
+        else if (k > today_) state = DayState::Coming;
+        else {
+            const int day = window[static_cast<size_t>(k)].day;
+            state = store.getBool(keyWithNumber(keys::isRewardsOpenToday, day)) ? DayState::Collected
+                                                                                  : DayState::Missed;
+        }
+    }
+}
+
+void ORBRewards::showDayState(int k) {
+    eng::MenuItemImage* card = cards_[static_cast<size_t>(k)];
+    const eng::Size size = card->getContentSize();
+    switch (states_[static_cast<size_t>(k)]) {
+        case DayState::Collected:
+            card->addChild(tickBadge({size.width - 30, size.height - 32}), 2);
+            break;
+        case DayState::Missed:
+            card->setColor(kMissedGrey);
+            for (eng::Node* child : card->getChildren()) child->setColor(kMissedGrey);
+            break;
+        case DayState::Today: {
+            // A soft copy of the card, a little larger, pulsing behind it.
+            eng::Sprite* glow = eng::Sprite::create("Rewards_TODAY.png");
+            glow->setPosition(size.width / 2, size.height / 2);
+            glow->setScale(1.16f);
+            glow->setColor(eng::Color3B{255, 240, 150});
+            glow->setOpacity(90);
+            glow->runAction(eng::RepeatForever::create(
+                eng::Sequence::create(eng::FadeTo::create(0.7f, 220), eng::FadeTo::create(0.7f, 90))));
+            card->addChild(glow, -1);
+            glow_ = glow;
+            break;
+        }
+        case DayState::Coming:
+            break;
     }
 }
 

@@ -24,6 +24,8 @@ class ParticleSystem;
 class Scene;
 }  // namespace eng
 
+class CalendarDate;
+
 class ORBRewards : public eng::Layer {
 public:
     // --- wallet -------------------------------------------------------------------------------
@@ -52,6 +54,12 @@ public:
 
     // Today's card (0..4) as read from "isEnabled%d" at build.
     int todaysCard() const { return today_; }
+    // How a card shows its day: collected before (a tick), missed (greyed), today (glowing),
+    // still to come (plain).
+    enum class DayState { Collected, Missed, Today, Coming };
+    DayState dayState(int k) const { return states_[static_cast<size_t>(k)]; }
+    // The pulsing glow behind today's card.
+    eng::Node* todaysGlow() const { return glow_; }
     eng::MenuItemImage* card(int k) const { return cards_[static_cast<size_t>(k)]; }
     eng::MenuItemImage* closeButton() const { return close_; }
     eng::Node* titleLabel() const { return title_; }
@@ -72,6 +80,8 @@ private:
     void addTitle();
     void addCards();
     void decorateCard(int k);
+    void readDayStates(const CalendarDate* now);
+    void showDayState(int k);
     void addFlyingAmount();
     void addCardMenu();
     void addBottom();
@@ -79,6 +89,8 @@ private:
     void leaveTitleInFront();
 
     int today_ = 0;
+    std::array<DayState, kCards> states_{};
+    eng::Node* glow_ = nullptr;
     // Children of this layer (or of its menu); non-owning.
     std::array<eng::MenuItemImage*, kCards> cards_{};
     std::array<eng::Node*, kCards> dayLabels_{};

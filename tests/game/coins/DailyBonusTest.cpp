@@ -2,6 +2,7 @@
 // nothing, and the back key.
 
 #include "support/HubGame.h"
+#include "support/ScreenshotCheck.h"
 #include "support/KeptStore.h"
 
 #include "coins/DailyBonusWindow.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
 
+#include "engine/render/DrawNode.h"
 #include "engine/render/OutlinedLabel.h"
 
 #include <gtest/gtest.h>
@@ -218,10 +220,7 @@ TEST(DailyBonus, EveryLanguagesTextsStayInsideThePanel) {
         ORBRewards* popup = popupOn(game);
         ASSERT_NE(popup, nullptr);
         const eng::Rect title = popup->titleLabel()->boundingBox();
-        // The bitmap font draws the English title's outline; the others get one drawn.
-        if (language != 10) {
-            EXPECT_NE(dynamic_cast<eng::OutlinedLabel*>(popup->titleLabel()), nullptr);
-        }
+        EXPECT_NE(dynamic_cast<eng::OutlinedLabel*>(popup->titleLabel()), nullptr);
         EXPECT_GE(title.minX(), 140.0f);
         EXPECT_LE(title.maxX(), 690.0f);
         // The English line is a bitmap label laid out in a 1000-point box with room for
@@ -238,12 +237,73 @@ TEST(DailyBonus, EveryLanguagesTextsStayInsideThePanel) {
             EXPECT_GE(card->boundingBox().minX(), 32.0f) << "card " << k;
             EXPECT_LE(card->boundingBox().maxX(), 752.0f) << "card " << k;
             for (const eng::Node* child : card->getChildren()) {
+                if (child == popup->todaysGlow()) continue;  // the glow stands out around today's card
                 const eng::Rect box = child->boundingBox();
                 EXPECT_GE(box.minX(), 0.0f) << "card " << k;
                 EXPECT_LE(box.maxX(), card->getContentSize().width) << "card " << k;
             }
         }
     }
+}
+
+// The title is one outlined face at one size in every language: English was a bitmap font
+// twice the height of the others' thin face. Only the letter-spaced English line is a little
+// wider than the room between the stars and is drawn a little smaller.
+TEST(DailyBonus, TheTitleHasOneFaceAndSizeInEveryLanguage) {
+    std::vector<float> heights;
+    for (int language = 0; language <= 10; ++language) {
+        SCOPED_TRACE(language);
+        KeptStore kept;
+        HubBoot boot = firstLaunchOn("2026-03-10 09:00:00", kept.path());
+        boot.ints = {{"IsSeTLanguageManually", 1}, {"LanguageTag", language}};
+        HubGame game(boot);
+        ORBRewards* popup = popupOn(game);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(dynamic_cast<eng::OutlinedLabel*>(popup->titleLabel()), nullptr);
+        EXPECT_GE(popup->titleLabel()->getScale(), 0.9f) << "shrunk to fit";
+        // the Latin and Cyrillic titles share their line height, so it shows their size
+        const bool latinOrCyrillic = language == 1 || language == 2 || language == 3 || language == 4 ||
+                                     language == 7 || language == 10;
+        if (latinOrCyrillic) {
+            heights.push_back(popup->titleLabel()->getContentSize().height * popup->titleLabel()->getScale());
+        }
+    }
+    const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+    EXPECT_LE(*high / *low, 1.12f);
+}
+
+// Days before today show whether they were collected (a tick) or missed (greyed); today's card
+// glows; the days to come are plain.
+TEST(DailyBonus, CollectedMissedTodayAndComingDaysLookDifferent) {
+    KeptStore kept;
+    { HubGame first(firstLaunchOn("2026-03-10 09:00:00", kept.path())); }  // day 0 opened
+    { HubGame second(firstLaunchOn("2026-03-12 09:00:00", kept.path())); }  // day 2; day 1 missed
+    HubGame game(firstLaunchOn("2026-03-13 09:00:00", kept.path()));       // today: day 3
+    ORBRewards* popup = popupOn(game);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->todaysCard(), 3);
+    using State = ORBRewards::DayState;
+    const State expected[ORBRewards::kCards] = {State::Collected, State::Missed, State::Collected, State::Today,
+                                                State::Coming};
+    auto hasTick = [](const eng::Node* card) {
+        for (const eng::Node* child : card->getChildren()) {
+            if (dynamic_cast<const eng::DrawNode*>(child)) return true;
+        }
+        return false;
+    };
+    for (int k = 0; k < ORBRewards::kCards; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(popup->dayState(k), expected[k]);
+        const eng::Node* card = popup->card(k);
+        EXPECT_EQ(hasTick(card), expected[k] == State::Collected);
+        EXPECT_EQ(card->getColor() != eng::colors::white, expected[k] == State::Missed);
+    }
+    ASSERT_NE(popup->todaysGlow(), nullptr);
+    EXPECT_EQ(popup->todaysGlow()->getParent(), popup->card(3));
+    const int before = popup->todaysGlow()->getOpacity();
+    game.wait(0.5);
+    EXPECT_NE(popup->todaysGlow()->getOpacity(), before) << "the glow pulses";
+    shootDrawnScreen(screenshotIn("coins", "daily_bonus_days"));
 }
 
 // Three-digit amounts are wider than the room the card leaves right of its coin.
