@@ -93,7 +93,12 @@ public:
 // arc4random-style source of 32-bit values.
 class Random {
 public:
+    // The game's source: every draw the game plays by.
     static uint32_t next();
+    // The particle systems' own source. A decoration takes as many numbers as its file asks
+    // for, so a missing, edited or broken particle file must not shift the game's draws.
+    static uint32_t nextForParticles();
+    // Seeds both sources with the same seed (each gives its own sequence).
     static void seed(uint64_t seed);
 };
 

@@ -8,8 +8,10 @@ namespace {
 
 // PCG32 (XSH RR): small, fast, and the same sequence for a seed on every machine.
 struct Pcg32 {
+    explicit Pcg32(uint64_t stream) : increment(stream) {}
+
     uint64_t state = 0;
-    uint64_t increment = 1442695040888963407ull;
+    uint64_t increment;  // odd: selects one of PCG's independent streams
     bool seeded = false;
 
     void seed(uint64_t value) {
@@ -30,14 +32,17 @@ struct Pcg32 {
 };
 
 Pcg32& generator() {
-    static Pcg32 g;
+    static Pcg32 g(1442695040888963407ull);
     return g;
 }
 
-}  // namespace
+// The particles' own stream: the same seed, another sequence.
+Pcg32& particleGenerator() {
+    static Pcg32 g(0x5851f42d4c957f2dull | 1u);
+    return g;
+}
 
-uint32_t Random::next() {
-    Pcg32& g = generator();
+uint32_t draw(Pcg32& g) {
     if (!g.seeded) {
         std::random_device device;
         g.seed((static_cast<uint64_t>(device()) << 32) | device());
@@ -45,6 +50,15 @@ uint32_t Random::next() {
     return g.next();
 }
 
-void Random::seed(uint64_t seed) { generator().seed(seed); }
+}  // namespace
+
+uint32_t Random::next() { return draw(generator()); }
+
+uint32_t Random::nextForParticles() { return draw(particleGenerator()); }
+
+void Random::seed(uint64_t seed) {
+    generator().seed(seed);
+    particleGenerator().seed(seed);
+}
 
 }  // namespace eng

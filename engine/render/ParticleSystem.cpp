@@ -33,8 +33,9 @@ namespace {
 
 constexpr float kRadians = 0.017453292519943295f;
 
-// -1 .. 1 from the game's random source, so seeded runs repeat exactly.
-float randomMinus1To1() { return static_cast<float>(Random::next() / 4294967295.0 * 2.0 - 1.0); }
+// -1 .. 1 from the particles' own seeded source: seeded runs repeat exactly, and what a
+// particle file asks for never moves the game's own draws.
+float randomMinus1To1() { return static_cast<float>(Random::nextForParticles() / 4294967295.0 * 2.0 - 1.0); }
 
 float clamp01(float v) { return std::min(1.0f, std::max(0.0f, v)); }
 

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -138,6 +143,66 @@ TEST_F(RunnerBinaryTest, ATraceOrScreenshotThatCannotBeWrittenEndsWithCodeThree)
     const std::string png = shots + "/first.png";
     EXPECT_NE(blocked.err.find("screenshot \"" + png + "\" was not written"), std::string::npos) << blocked.err;
     EXPECT_EQ(blocked.err.find("screenshot " + png), std::string::npos) << blocked.err;
+}
+
+// The game's own data files, every file a link into the source tree's, but the given ones
+// replaced by `text` (or left out when `text` is null).
+void linkAssets(const std::string& into, const std::vector<std::string>& replaced, const char* text) {
+    namespace fs = std::filesystem;
+    const fs::path source = fs::path(WELLBO_SOURCE_ROOT) / "assets";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+        const fs::path target = fs::path(into) / fs::relative(entry.path(), source);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+            continue;
+        }
+        const std::string name = entry.path().filename().string();
+        if (std::find(replaced.begin(), replaced.end(), name) == replaced.end()) {
+            fs::create_symlink(entry.path(), target);
+        } else if (text) {
+            std::ofstream(target, std::ios::binary) << text;
+        }
+    }
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Particles take their numbers from a source of their own: whatever the jelly game's particle
+// files hold (nothing, garbage, other numbers), its committed script plays the same game.
+TEST_F(RunnerBinaryTest, TheJellyScriptScoresTheSameWhateverItsParticleFilesHold) {
+    const std::string root = WELLBO_SOURCE_ROOT;
+    auto bestScore = [&](const std::string& assets) {
+        ProcessResult run = runProcess({kWellbo, "--headless", "--surface", "768x1024", "--seed", "1", "--now",
+                                        "2027-03-01 10:00:00", "--temp-data", "--asset-dir", assets, "--open",
+                                        "ShootTheJelly_Playarea", "--shop-mode", "--script",
+                                        root + "/tests/play/ShootTheJelly_Playarea.txt", "--dump-state"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::smatch found;
+        const std::regex score("\"ShootTheJellyHighScore\":(-?[0-9]+)");
+        return std::regex_search(run.out, found, score) ? std::stoi(found[1]) : -1;
+    };
+    const int withTheirFiles = bestScore(root + "/assets");
+    ASSERT_GE(withTheirFiles, 60);
+    std::string edited = fileText(root + "/assets/data/Explosion.plist");
+    edited = std::regex_replace(edited, std::regex("<key>maxParticles</key>\\s*<integer>70</integer>"),
+                                "<key>maxParticles</key><integer>7</integer>");
+    ASSERT_EQ(edited.find("<integer>70</integer>"), std::string::npos);
+    const struct {
+        const char* what;
+        std::vector<std::string> files;
+        const char* text;
+    } cases[] = {{"missing", {"Explosion.plist", "Ice_particle1.plist"}, nullptr},
+                 {"broken", {"Explosion.plist", "Ice_particle1.plist"}, "<?xml version=\"1.0\"?><plist><dict><key>max"},
+                 {"edited", {"Explosion.plist"}, edited.c_str()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder assets;
+        linkAssets(assets.path(), c.files, c.text);
+        EXPECT_EQ(bestScore(assets.path()), withTheirFiles);
+    }
 }
 
 TEST_F(RunnerBinaryTest, DemoButtonAnswersAScriptedTap) {

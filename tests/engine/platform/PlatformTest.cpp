@@ -61,6 +61,36 @@ TEST(Random, SeededSequencesRepeatAndDiffer) {
     EXPECT_EQ(orAll, 0xffffffffu);
 }
 
+// The particles' source is seeded with the game's but is a sequence of its own: however many
+// numbers a particle system takes, the game's draws after it are the same.
+TEST(Random, ParticleDrawsNeverMoveTheGamesDraws) {
+    auto gameDraws = [](int particleDraws) {
+        Random::seed(11);
+        std::vector<uint32_t> v;
+        for (int i = 0; i < 16; ++i) {
+            if (i == 4) {
+                for (int k = 0; k < particleDraws; ++k) Random::nextForParticles();
+            }
+            v.push_back(Random::next());
+        }
+        return v;
+    };
+    EXPECT_EQ(gameDraws(0), gameDraws(1));
+    EXPECT_EQ(gameDraws(0), gameDraws(5000));
+    auto particleDraws = [](uint64_t seed) {
+        Random::seed(seed);
+        std::vector<uint32_t> v;
+        for (int i = 0; i < 8; ++i) v.push_back(Random::nextForParticles());
+        return v;
+    };
+    EXPECT_EQ(particleDraws(11), particleDraws(11)) << "seeded like the game's";
+    EXPECT_NE(particleDraws(11), particleDraws(12));
+    Random::seed(11);
+    const uint32_t game = Random::next();
+    Random::seed(11);
+    EXPECT_NE(Random::nextForParticles(), game) << "a sequence of its own, not a copy";
+}
+
 class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
