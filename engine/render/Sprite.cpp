@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/core/Director.h"
+
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 
@@ -116,8 +118,26 @@ void Sprite::setTextureRect(const Rect& rectPixels) {
     setContentSize(rectPixels.size);
 }
 
+// Whether the content rectangle lies wholly off the window: a scrolling game keeps many
+// pictures ahead of the screen, and the renderer would look up (and upload) each one's texture
+// only to drop it.
+bool Sprite::outsideWindow(const AffineTransform& toWorld) const {
+    const Size& content = getContentSize();
+    const Size window = Director::instance().getWinSize();
+    const Vec2 corners[4] = {toWorld.apply(Vec2(0, 0)), toWorld.apply(Vec2(content.width, 0)),
+                             toWorld.apply(Vec2(0, content.height)), toWorld.apply(Vec2(content.width, content.height))};
+    bool left = true, right = true, below = true, above = true;
+    for (const Vec2& c : corners) {
+        left = left && c.x < 0;
+        right = right && c.x > window.width;
+        below = below && c.y < 0;
+        above = above && c.y > window.height;
+    }
+    return left || right || below || above;
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld) {
-    if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) {
+    if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0 || outsideWindow(toWorld)) {
         return;
     }
     const Color3B& c = getColor();

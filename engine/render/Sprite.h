@@ -48,6 +48,7 @@ protected:
 
     // Draws the picture's rectangle where it sits in the content (trimmed sheet frames sit
     // off centre; rotated ones are stored turned a quarter clockwise).
+    bool outsideWindow(const AffineTransform& toWorld) const;
     void drawFramed(Renderer& renderer, const AffineTransform& toWorld, const Color4B& color);
 
     Texture* texture_ = nullptr;  // retained

@@ -44,6 +44,9 @@ bool Gles2Renderer::buildObjects() {
     }
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
+    vertexCapacity_ = 0;
+    indexCapacity_ = 0;
+    sampling_.clear();
     textures_.white();
     blendKnown_ = false;
     return true;
@@ -76,6 +79,8 @@ void Gles2Renderer::deleteObjects() {
 bool Gles2Renderer::recreate() {
     vertices_.clear();
     indices_.clear();
+    batches_.clear();
+    batchOpen_ = false;
     // The app may ask again in a context that lives on (its surface was made anew): then the
     // old names are deleted first, or each time would leave a whole set of textures behind.
     if (program_.liveInCurrentContext()) {
@@ -106,6 +111,8 @@ void Gles2Renderer::beginFrame(const Color4B& clear) {
     }
     vertices_.clear();
     indices_.clear();
+    batches_.clear();
+    batchOpen_ = false;
     // The frame owns the context: every piece of state it relies on is set here.
     glViewport(0, 0, static_cast<GLsizei>(surface_.width), static_cast<GLsizei>(surface_.height));
     glDisable(GL_DEPTH_TEST);
@@ -123,16 +130,13 @@ void Gles2Renderer::beginFrame(const Color4B& clear) {
     glEnableVertexAttribArray(Gles2Program::kPosition);
     glEnableVertexAttribArray(Gles2Program::kTexCoord);
     glEnableVertexAttribArray(Gles2Program::kColor);
-    glVertexAttribPointer(Gles2Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex),
-                          reinterpret_cast<const void*>(offsetof(GlVertex, x)));
-    glVertexAttribPointer(Gles2Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex),
-                          reinterpret_cast<const void*>(offsetof(GlVertex, u)));
-    glVertexAttribPointer(Gles2Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex),
-                          reinterpret_cast<const void*>(offsetof(GlVertex, r)));
     blendKnown_ = false;
 }
 
-void Gles2Renderer::endFrame() { flush(); }
+void Gles2Renderer::endFrame() {
+    closeBatch();
+    drawBatches();
+}
 
 void Gles2Renderer::applyBlend(BlendMode mode) {
     if (blendKnown_ && mode == currentBlend_) {
@@ -165,29 +169,72 @@ void Gles2Renderer::applyBlend(BlendMode mode) {
     }
 }
 
-void Gles2Renderer::flush() {
-    if (indices_.empty()) {
-        vertices_.clear();
-        return;
+void Gles2Renderer::upload(GLenum target, GLsizeiptr bytes, const void* data, GLsizeiptr& capacity) {
+    if (bytes > capacity) {
+        capacity = std::max<GLsizeiptr>(bytes, capacity * 2);
+        glBufferData(target, capacity, nullptr, GL_DYNAMIC_DRAW);
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GlVertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(GLushort)),
-                 indices_.data(), GL_STREAM_DRAW);
-    // Bound every time: an upload between two draws leaves its own texture bound.
-    glBindTexture(GL_TEXTURE_2D, key_.texture);
-    applyBlend(key_.blend);
-    glDrawElements(key_.primitive, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
-    ++stats_.drawCalls;
-    vertices_.clear();
-    indices_.clear();
+    glBufferSubData(target, 0, bytes, data);
 }
 
-void Gles2Renderer::prepareBatch(const BatchKey& key, size_t vertexCount) {
-    if (!vertices_.empty() && (!(key == key_) || vertices_.size() + vertexCount > kMaxBatchVertices)) {
-        flush();
+void Gles2Renderer::applySampling(GLuint texture, bool nearest) {
+    const bool wanted = nearest || !textures_.smooth();
+    const auto known = sampling_.find(texture);
+    if (known != sampling_.end() && known->second == wanted) {
+        return;
     }
-    key_ = key;
+    const GLint filter = wanted ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    sampling_[texture] = wanted;
+}
+
+void Gles2Renderer::drawBatches() {
+    if (batches_.empty()) {
+        return;
+    }
+    upload(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GlVertex)), vertices_.data(),
+           vertexCapacity_);
+    upload(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(GLushort)), indices_.data(),
+           indexCapacity_);
+    for (const Batch& batch : batches_) {
+        const size_t base = batch.firstVertex * sizeof(GlVertex);
+        glVertexAttribPointer(Gles2Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex),
+                              reinterpret_cast<const void*>(base + offsetof(GlVertex, x)));
+        glVertexAttribPointer(Gles2Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex),
+                              reinterpret_cast<const void*>(base + offsetof(GlVertex, u)));
+        glVertexAttribPointer(Gles2Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex),
+                              reinterpret_cast<const void*>(base + offsetof(GlVertex, r)));
+        glBindTexture(GL_TEXTURE_2D, batch.key.texture);
+        applySampling(batch.key.texture, batch.key.nearest);
+        applyBlend(batch.key.blend);
+        glDrawElements(batch.key.primitive, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(GLushort)));
+        ++stats_.drawCalls;
+    }
+    batches_.clear();
+}
+
+void Gles2Renderer::closeBatch() {
+    if (!batchOpen_) {
+        return;
+    }
+    batchOpen_ = false;
+    open_.indexCount = indices_.size() - open_.firstIndex;
+    if (open_.indexCount > 0) {
+        batches_.push_back(open_);
+    }
+}
+
+GLushort Gles2Renderer::prepareBatch(const BatchKey& key, size_t vertexCount) {
+    if (batchOpen_ && (!(key == open_.key) || vertices_.size() - open_.firstVertex + vertexCount > kMaxBatchVertices)) {
+        closeBatch();
+    }
+    if (!batchOpen_) {
+        open_ = Batch{key, vertices_.size(), indices_.size(), 0};
+        batchOpen_ = true;
+    }
+    return static_cast<GLushort>(vertices_.size() - open_.firstVertex);
 }
 
 bool Gles2Renderer::outsideDesign(const Vec2 corners[4]) const {
@@ -201,8 +248,8 @@ bool Gles2Renderer::outsideDesign(const Vec2 corners[4]) const {
     return left || right || below || above;
 }
 
-void Gles2Renderer::addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Size& size,
-                            const float uv[4], const Color4B& color) {
+void Gles2Renderer::addQuad(const BatchKey& key, const AffineTransform& toWorld, const Size& size, const float uv[4],
+                            const Color4B& color) {
     // Corners in node space: top-left, top-right, bottom-right, bottom-left of the picture.
     const Vec2 corners[4] = {toWorld.apply(Vec2(0, size.height)), toWorld.apply(Vec2(size.width, size.height)),
                              toWorld.apply(Vec2(size.width, 0)), toWorld.apply(Vec2(0, 0))};
@@ -215,8 +262,7 @@ void Gles2Renderer::addQuad(GLuint texture, BlendMode blend, const AffineTransfo
     const float u0 = uv[0], v0 = uv[1], u1 = uv[2], v1 = uv[3];
     const float us[4] = {u0, u1, u1, u0};
     const float vs[4] = {v0, v0, v1, v1};
-    prepareBatch(BatchKey{GL_TRIANGLES, texture, blend}, 4);
-    const auto base = static_cast<GLushort>(vertices_.size());
+    const GLushort base = prepareBatch(key, 4);
     for (int i = 0; i < 4; ++i) {
         vertices_.push_back(GlVertex{corners[i].x, corners[i].y, us[i], vs[i], color.r, color.g, color.b, color.a});
     }
@@ -253,7 +299,20 @@ void Gles2Renderer::drawQuad(const Texture& texture, const Rect& src, const Size
         blend = BlendMode::None;
         ++stats_.unblendedQuads;
     }
-    addQuad(id, blend, toWorld, quadSize, uv, color);
+    const bool nearest = mapsOneToOne(toWorld, quadSize, src);
+    stats_.nearestQuads += nearest ? 1 : 0;
+    addQuad(BatchKey{GL_TRIANGLES, id, blend, nearest}, toWorld, quadSize, uv, color);
+}
+
+bool Gles2Renderer::mapsOneToOne(const AffineTransform& toWorld, const Size& quadSize, const Rect& src) const {
+    if (toWorld.b != 0 || toWorld.c != 0 || toWorld.a <= 0 || toWorld.d <= 0) {
+        return false;  // turned, sheared or mirrored by the transform
+    }
+    const float sx = surface_.width / frameDesign_.width, sy = surface_.height / frameDesign_.height;
+    const auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    return std::fabs(toWorld.a * quadSize.width * sx - src.size.width) < 1e-3f &&
+           std::fabs(toWorld.d * quadSize.height * sy - src.size.height) < 1e-3f && whole(toWorld.tx * sx) &&
+           whole(toWorld.ty * sy) && whole(src.origin.x) && whole(src.origin.y);
 }
 
 void Gles2Renderer::drawRect(const Size& size, const AffineTransform& toWorld, const Color4B& color) {
@@ -261,7 +320,7 @@ void Gles2Renderer::drawRect(const Size& size, const AffineTransform& toWorld, c
         return;
     }
     const float uv[4] = {0, 0, 1, 1};
-    addQuad(textures_.white(), BlendMode::Alpha, toWorld, size, uv, color);
+    addQuad(BatchKey{GL_TRIANGLES, textures_.white(), BlendMode::Alpha, true}, toWorld, size, uv, color);
 }
 
 void Gles2Renderer::drawTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices, BlendMode blend) {
@@ -278,8 +337,7 @@ void Gles2Renderer::drawTriangles(const Texture* texture, const std::vector<Vert
     if (!id) {
         return;
     }
-    prepareBatch(BatchKey{GL_TRIANGLES, id, blend}, count);
-    const auto base = static_cast<GLushort>(vertices_.size());
+    const GLushort base = prepareBatch(BatchKey{GL_TRIANGLES, id, blend, !texture}, count);
     for (size_t i = 0; i < count; ++i) {
         const Vertex2D& v = vertices[i];
         vertices_.push_back(GlVertex{v.position.x, v.position.y, v.texCoord.x, v.texCoord.y, v.color.r, v.color.g,
@@ -293,8 +351,7 @@ void Gles2Renderer::drawLine(const Vec2& from, const Vec2& to, const Color4B& co
     if (color.a == 0 || !finite(from) || !finite(to)) {
         return;
     }
-    prepareBatch(BatchKey{GL_LINES, textures_.white(), BlendMode::Alpha}, 2);
-    const auto base = static_cast<GLushort>(vertices_.size());
+    const GLushort base = prepareBatch(BatchKey{GL_LINES, textures_.white(), BlendMode::Alpha, true}, 2);
     vertices_.push_back(GlVertex{from.x, from.y, 0, 0, color.r, color.g, color.b, color.a});
     vertices_.push_back(GlVertex{to.x, to.y, 0, 0, color.r, color.g, color.b, color.a});
     indices_.push_back(base);

@@ -3,9 +3,15 @@
 // app's GL surface, or an EGL context in the tests). Vertices are kept in design points and
 // the shader applies the exact fit, so the design area covers the whole viewport.
 //
-// Draws are batched: quads, rectangles and triangles that share a texture and a blend mode
-// go out as one indexed draw call, lines as one line call. A batch is sent when the texture,
-// the blend or the primitive changes, when it is full, and at the end of the frame.
+// Draws are batched: quads, rectangles and triangles that share a texture, a blend mode and a
+// sampling go out as one indexed draw call, lines as one line call. A batch ends when one of
+// those changes or it is full; the whole frame's vertices and indices go up at the end of the
+// frame into two buffers that live as long as the renderer (grown, never made per batch: a
+// software rasteriser pays a fresh allocation's page faults on every upload), and the batches
+// are drawn from them.
+//
+// A picture drawn exactly onto whole pixels, one texel a pixel, is sampled nearest: it is the
+// same picture as linear sampling gives there, for much less work in a software rasteriser.
 
 #include "engine/core/Renderer.h"
 #include "engine/render/gles2/Gles2Program.h"
@@ -14,6 +20,7 @@
 #include <GLES2/gl2.h>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -46,7 +53,10 @@ public:
     // Pictures are sampled linearly (smooth when scaled) unless this is turned off: then each
     // pixel takes the nearest texel, as SDL's renderers do by default. Linear sampling costs
     // nothing on a phone's GPU but about a third more frame time in Mesa's llvmpipe.
-    void setSmoothScaling(bool smooth) { textures_.setSmooth(smooth); }
+    void setSmoothScaling(bool smooth) {
+        textures_.setSmooth(smooth);
+        sampling_.clear();
+    }
     bool smoothScaling() const { return textures_.smooth(); }
 
     // The app asks for its drawing objects anew: either the context was lost and a new one is
@@ -59,7 +69,10 @@ public:
     // renderer's). A picture's copy belongs to one renderer at a time and another GLES 2
     // renderer would delete it in its own context: where two draw in turn, each gives its
     // textures back before the other draws. The next draw uploads them again.
-    void releaseTextures() { textures_.releaseAll(); }
+    void releaseTextures() {
+        textures_.releaseAll();
+        sampling_.clear();
+    }
 
     // The last frame's pixels, top row first, 4 bytes R, G, B, A per pixel.
     std::vector<uint8_t> readPixels() const;
@@ -70,6 +83,7 @@ public:
         unsigned unblendedQuads = 0;  // opaque pictures at full alpha, drawn without blending
         unsigned triangles = 0;  // free triangles drawn
         unsigned lines = 0;
+        unsigned nearestQuads = 0;  // pictures drawn one texel a pixel, sampled nearest
     };
     const Stats& stats() const { return stats_; }
     void resetStats() { stats_ = Stats(); }
@@ -86,9 +100,17 @@ private:
         GLenum primitive = GL_TRIANGLES;
         GLuint texture = 0;
         BlendMode blend = BlendMode::Alpha;
+        bool nearest = false;
         bool operator==(const BatchKey& o) const {
-            return primitive == o.primitive && texture == o.texture && blend == o.blend;
+            return primitive == o.primitive && texture == o.texture && blend == o.blend && nearest == o.nearest;
         }
+    };
+    // One draw call's share of the frame's buffers; its indices count from its first vertex.
+    struct Batch {
+        BatchKey key;
+        size_t firstVertex = 0;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
     };
 
     explicit Gles2Renderer(const Size& pixels);
@@ -96,12 +118,19 @@ private:
     void forgetObjects();
     void deleteLiveNames();
     void deleteObjects();
-    // Makes room for `vertexCount` more vertices under `key`, sending the batch first if it
-    // is of another kind or would overflow 16-bit indices.
-    void prepareBatch(const BatchKey& key, size_t vertexCount);
-    void addQuad(GLuint texture, BlendMode blend, const AffineTransform& toWorld, const Size& size,
-                 const float uv[4], const Color4B& color);
-    void flush();
+    // Makes room for `vertexCount` more vertices under `key`, closing the open batch first if
+    // it is of another kind or would overflow 16-bit indices; the index of the first new vertex
+    // counted from the open batch's first.
+    GLushort prepareBatch(const BatchKey& key, size_t vertexCount);
+    void closeBatch();
+    void addQuad(const BatchKey& key, const AffineTransform& toWorld, const Size& size, const float uv[4],
+                 const Color4B& color);
+    // Whether a picture's `src` texels land one on each whole pixel through `toWorld`.
+    bool mapsOneToOne(const AffineTransform& toWorld, const Size& quadSize, const Rect& src) const;
+    // Uploads the frame's vertices and indices and draws every batch.
+    void drawBatches();
+    void upload(GLenum target, GLsizeiptr bytes, const void* data, GLsizeiptr& capacity);
+    void applySampling(GLuint texture, bool nearest);
     void applyBlend(BlendMode mode);
     bool outsideDesign(const Vec2 corners[4]) const;
 
@@ -113,9 +142,14 @@ private:
     Size design_;
     bool hasDesign_ = false;
     Size frameDesign_;
-    BatchKey key_;
     std::vector<GlVertex> vertices_;
     std::vector<GLushort> indices_;
+    std::vector<Batch> batches_;
+    Batch open_;
+    bool batchOpen_ = false;
+    GLsizeiptr vertexCapacity_ = 0;  // bytes the GL buffers hold
+    GLsizeiptr indexCapacity_ = 0;
+    std::unordered_map<GLuint, bool> sampling_;  // texture -> sampled nearest now
     bool blendKnown_ = false;
     BlendMode currentBlend_ = BlendMode::Alpha;
     Stats stats_;

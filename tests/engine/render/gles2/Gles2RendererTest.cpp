@@ -229,6 +229,31 @@ TEST_F(Gles2Backend, ScaledPicturesAreSmoothUnlessNearestSamplingIsAsked) {
     EXPECT_TRUE(near(seam(), smooth, 0)) << describe(seam());
 }
 
+TEST_F(Gles2Backend, PicturesOnWholePixelsAreSampledNearestAndTheRestStaySmooth) {
+    // In one frame the same picture lands one texel a pixel (sampled nearest), half a pixel
+    // off (smooth) and stretched (smooth): each looks as linear sampling alone would draw it.
+    const eng::Texture* t = quadrants(16, 16);
+    gl().beginFrame(Color4B{0, 0, 0, 255});
+    quadAt(gl(), t, 4, 44);
+    quadAt(gl(), t, 36.5f, 44);
+    gl().drawQuad(*t, Rect(0, 0, 16, 16), Size(16, 16), AffineTransform::translation(4, 4) * AffineTransform::scaling(2, 2),
+                  {}, BlendMode::Alpha, false, false);
+    gl().endFrame();
+    EXPECT_EQ(gl().stats().nearestQuads, 1u);
+    const glestest::Frame f = surface_.read();
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            ASSERT_TRUE(near(f.at(4 + x, 4 + y), quadrantColour(x, y, 16, 16), 0)) << x << "," << y;
+        }
+    }
+    const Color4B halfOff = f.at(36 + 8, 4 + 2);  // the seam between red and green, blended
+    EXPECT_GT(halfOff.r, 40) << describe(halfOff);
+    EXPECT_GT(halfOff.g, 40) << describe(halfOff);
+    const Color4B stretched = f.at(4 + 15, 64 - 4 - 24);  // the stretched copy's seam
+    EXPECT_GT(stretched.r, 20) << describe(stretched);
+    EXPECT_GT(stretched.g, 20) << describe(stretched);
+}
+
 TEST_F(Gles2Backend, ReleasedTexturesComeBackOnTheNextDrawWithTheSamePicture) {
     const eng::Texture* t = quadrants(32, 32);
     auto draw = [&] {
