@@ -7,6 +7,7 @@
 #include "frame/JavaBridge.h"
 #include "frame/SettingsKeys.h"
 #include "ui/ButtonFeedback.h"
+#include "ui/DimBackdrop.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Scene.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/WindowBackdrop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,8 +139,7 @@ bool ORBRewards::init() {
 
 void ORBRewards::addBackdropAndPanel() {
     // A button without a handler: it only swallows the touches meant for the screen below.
-    eng::MenuItemImage* backdrop = eng::MenuItemImage::create("Complete_PopupBg.png", "Complete_PopupBg.png",
-                                                              [](eng::Node*) {});
+    eng::WindowBackdrop* backdrop = ui::dimBackdrop("Complete_PopupBg.png", [](eng::Node*) {});
     backdrop->setTag(kBackdropTag);
     backdrop->setPosition(384, 512);
     eng::Menu* menu = eng::Menu::create(backdrop);

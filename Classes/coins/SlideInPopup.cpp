@@ -1,6 +1,7 @@
 #include "coins/SlideInPopup.h"
 
 #include "ui/ButtonFeedback.h"
+#include "ui/DimBackdrop.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -8,6 +9,7 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/WindowBackdrop.h"
 
 #include <algorithm>
 
@@ -24,7 +26,7 @@ constexpr Bounce kClosingBounce{0.2f, 0.8f, 0.1f};
 bool SlideInPopup::initPopup(uint8_t opacity) {
     if (!eng::Layer::init()) return false;
     // The backdrop only swallows touches: it has no handler.
-    backdrop_ = eng::MenuItemImage::create(kBackdrop, kBackdrop, nullptr);
+    backdrop_ = ui::dimBackdrop(kBackdrop);
     backdrop_->setPosition(kCentre);
     backdrop_->setOpacity(opacity);
     eng::Menu* dim = eng::Menu::create(backdrop_);
@@ -35,24 +37,6 @@ bool SlideInPopup::initPopup(uint8_t opacity) {
     container_->setPosition(kBelow);
     addChild(container_);
     return true;
-}
-
-void SlideInPopup::onEnter() {
-    eng::Layer::onEnter();
-    // Under a squeezed screen layer the picture would leave strips of live screen above and
-    // below: stretch it until its box covers the window.
-    const eng::Size win = eng::Director::instance().getWinSize();
-    const eng::Rect box = backdrop_->boundingBox();
-    const eng::Vec2 low = backdrop_->getParent()->convertToWorldSpace({box.minX(), box.minY()});
-    const eng::Vec2 high = backdrop_->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
-    const float height = high.y - low.y;
-    const float width = high.x - low.x;
-    if (height <= 0.0f || width <= 0.0f) return;
-    const eng::Vec2 centre = backdrop_->getParent()->convertToWorldSpace(backdrop_->getPosition());
-    const float needY = 2.0f * std::max(centre.y, win.height - centre.y) / height;
-    const float needX = 2.0f * std::max(centre.x, win.width - centre.x) / width;
-    if (needY > 1.0f) backdrop_->setScaleY(backdrop_->getScaleY() * needY);
-    if (needX > 1.0f) backdrop_->setScaleX(backdrop_->getScaleX() * needX);
 }
 
 eng::MenuItemImage* SlideInPopup::addButton(const char* picture, const eng::Vec2& position, eng::Menu*& menu,

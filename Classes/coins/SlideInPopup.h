@@ -13,15 +13,14 @@ class Label;
 class Menu;
 class Sprite;
 class MenuItemImage;
+class WindowBackdrop;
 }
 
 class SlideInPopup : public eng::Layer {
 public:
-    // The backdrop grows, if need be, to cover the whole window under a squeezed parent.
-    void onEnter() override;
-
+    // The backdrop covers the whole window under any squeezed parent (a window backdrop).
     eng::Layer* container() const { return container_; }
-    eng::MenuItemImage* backdrop() const { return backdrop_; }
+    eng::WindowBackdrop* backdrop() const { return backdrop_; }
 
     static constexpr float kSlideSeconds = 1.0f;
     static constexpr float kCloseDelay = 0.3f;
@@ -47,6 +46,6 @@ protected:
     void slideOut(eng::Menu* menu, eng::Node* pressed, bool eased);
 
 private:
-    eng::MenuItemImage* backdrop_ = nullptr;
+    eng::WindowBackdrop* backdrop_ = nullptr;
     eng::Layer* container_ = nullptr;
 };

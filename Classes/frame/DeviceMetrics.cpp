@@ -22,10 +22,11 @@ constexpr Row kRows[] = {
     {800, 1280, 70, 0.85f, true},
 };
 // Any other surface: squeeze the layers just enough for the surface's own shape, between the
-// design's 3:4 (no squeeze) and the tallest phones' 0.75, and lift the top row by what the
-// squeeze takes off above it, so nothing leaves the screen and round buttons stay round.
+// design's 3:4 (no squeeze) and 2:1 (0.5, taller than any phone children use: 20:9 is 0.6),
+// and lift the top row by what the squeeze takes off above it, so nothing leaves the screen
+// and round buttons stay round.
 constexpr float kDesignAspect = 0.75f;  // 768 / 1024
-constexpr float kMinRatio = 0.75f;
+constexpr float kMinRatio = 0.5f;
 constexpr float kMaxRatio = 1.0f;
 constexpr float kTopRowLift = 446.0f;  // design points the top row sits above the layer's centre
 
@@ -42,14 +43,18 @@ DeviceMetrics metrics(float height, float factor, float ratio, bool galaxyLog) {
 
 DeviceMetrics otherSurface(float width, float height) {
     DeviceMetrics m;
-    float ratio = width / (kDesignAspect * height);  // single precision on purpose
-    if (!std::isfinite(ratio)) ratio = kMaxRatio;
-    m.scaleingRatio = std::clamp(ratio, kMinRatio, kMaxRatio);
+    m.scaleingRatio = DeviceMetrics::shapeRatio(width, height);
     m.iplus = static_cast<int>(kTopRowLift * (1.0f / m.scaleingRatio - 1.0f));
     return m;
 }
 
 }  // namespace
+
+float DeviceMetrics::shapeRatio(float width, float height) {
+    float ratio = width / (kDesignAspect * height);  // single precision on purpose
+    if (!std::isfinite(ratio)) ratio = kMaxRatio;
+    return std::clamp(ratio, kMinRatio, kMaxRatio);
+}
 
 DeviceMetrics DeviceMetrics::forSurface(float width, float height) {
     for (const Row& row : kRows) {

@@ -24,6 +24,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/EdgeRows.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
@@ -96,6 +97,7 @@ bool HelloWorld::init() {
     JavaBridge::instance().setMainScreen(true);
 
     background_ = ui::addSprite(this, "Wellbo_Main_Bg.png", {384, 512});
+    eng::EdgeRows::attachTo(background_);  // out to the edges of a window taller than the picture
     addLogo();
     addButtons();
     props_.build(this, [this] { AnimatedSpriteEffect(); });

@@ -7,6 +7,7 @@
 #include "hub/HelloWorld.h"
 #include "ui/ButtonFeedback.h"
 #include "ui/DesignSpace.h"
+#include "ui/DimBackdrop.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/WindowBackdrop.h"
 
 #include <cstdio>
 #include <string>
@@ -42,8 +44,13 @@ bool LanguageSelection::init() {
     sy_ = DesignSpace::scaleY();
     const float uniform = DesignSpace::uniformScale();
 
-    dim_ = addButton("PopUp_Bg.png", kDimTag, 1.0f, {384, 512});
+    dim_ = ui::dimBackdrop("PopUp_Bg.png", [this](eng::Node* item) { Button_TouchMethod(item); });
+    dim_->setTag(kDimTag);
+    dim_->setPosition(384, 512);
     dim_->setScale(sx_, sy_);
+    eng::Menu* dimMenu = eng::Menu::create(dim_);
+    dimMenu->setPosition(0, 0);
+    addChild(dimMenu);
     dim_->setOpacity(150);
     eng::Sprite* panel = eng::Sprite::create("PopUp_Box.png");
     const eng::Size dimSize = dim_->getContentSize();

@@ -12,6 +12,7 @@
 
 namespace eng {
 class MenuItemImage;
+class WindowBackdrop;
 class Node;
 class Scene;
 }  // namespace eng
@@ -44,7 +45,7 @@ private:
     void choose(int languageId);
 
     float sx_ = 1, sy_ = 1;
-    eng::MenuItemImage* dim_ = nullptr;  // each in its own menu, children of this layer
+    eng::WindowBackdrop* dim_ = nullptr;  // each in its own menu, children of this layer
     eng::MenuItemImage* close_ = nullptr;
     std::array<eng::MenuItemImage*, kLanguages> buttons_{};
 };

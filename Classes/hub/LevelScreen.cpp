@@ -21,6 +21,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/EdgeRows.h"
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
@@ -112,6 +113,7 @@ bool LevelScreen::init() {
 
 void LevelScreen::addStage() {
     background_ = ui::addSprite(this, "Zuli_Level_Ipad_Bg.png", {384, 512});
+    eng::EdgeRows::attachTo(background_);  // out to the edges of a window taller than the picture
     ui::addSprite(this, "Zuli_Level_characters.png", {413.014771f, 545.931641f});
     ui::addSprite(this, "Zuli_Level_eye.png", {475.907135f, 821.490906f});
     ui::addSprite(this, "Zuli_Level_Eyebrow_happy.png", {506.812988f, 719.696045f});
@@ -125,6 +127,7 @@ void LevelScreen::addCurtains() {
         curtain->setPosition(100000, 900);
         addChild(curtain, kCurtainZ);
         curtain->setScaleY(1.25f);
+        eng::EdgeRows::attachTo(curtain);  // closed curtains hide the whole window
     }
     leftCurtain_->setAnchorPoint({1, 0.5f});
     leftCurtain_->setPosition(kLeftClosed);

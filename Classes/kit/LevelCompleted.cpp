@@ -3,6 +3,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
 #include "ui/DesignSpace.h"
+#include "ui/DimBackdrop.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -12,6 +13,7 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/WindowBackdrop.h"
 
 #include <cstdio>
 #include <string>
@@ -44,8 +46,7 @@ bool LevelCompleted::init() {
 }
 
 void LevelCompleted::addBackgroundButton() {
-    background_ = eng::MenuItemImage::create("Complete_PopupBg.png", "Complete_PopupBg.png",
-                                             [this](eng::Node* sender) { Temp(sender); });
+    background_ = ui::dimBackdrop("Complete_PopupBg.png", [this](eng::Node* sender) { Temp(sender); });
     background_->setScale(DesignSpace::scaleX(), DesignSpace::scaleY() * 1.5f);
     background_->setPosition(DesignSpace::scaleX() * 384.0f, DesignSpace::scaleY() * 512.0f);
     menu_ = eng::Menu::create(background_);

@@ -16,6 +16,7 @@ namespace eng {
 class Animation;
 class Menu;
 class MenuItemImage;
+class WindowBackdrop;
 class Sprite;
 }
 
@@ -33,7 +34,7 @@ public:
     void touchesMoved(const eng::TouchList& touches) override;
     void touchesEnded(const eng::TouchList& touches) override;
 
-    eng::MenuItemImage* backgroundButton() const { return background_; }
+    eng::WindowBackdrop* backgroundButton() const { return background_; }
     LightRays* ray(int i) const { return rays_[i]; }
     eng::Sprite* doctor() const { return doctor_; }
     eng::Sprite* light() const { return light_; }
@@ -57,7 +58,7 @@ private:
 
     eng::Vec2 touchPoint_;
     unsigned musicId_ = 0;
-    eng::MenuItemImage* background_ = nullptr;  // child of menu_
+    eng::WindowBackdrop* background_ = nullptr;  // child of menu_
     eng::Menu* menu_ = nullptr;                 // child of this layer
     LightRays* rays_[2] = {nullptr, nullptr};
     eng::Sprite* doctor_ = nullptr;

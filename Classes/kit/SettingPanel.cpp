@@ -7,6 +7,7 @@
 #include "frame/MiniGameChooserOpener.h"
 #include "ui/ButtonFeedback.h"
 #include "ui/DesignSpace.h"
+#include "ui/DimBackdrop.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/WindowBackdrop.h"
 
 #include <string>
 
@@ -74,8 +76,7 @@ bool SettingPanel::init() {
 }
 
 void SettingPanel::addDimmingButton() {
-    dimming_ = eng::MenuItemImage::create("Complete_PopupBg.png", "Complete_PopupBg.png",
-                                          [this](eng::Node* sender) { TempAction(sender); });
+    dimming_ = ui::dimBackdrop("Complete_PopupBg.png", [this](eng::Node* sender) { TempAction(sender); });
     dimming_->setScale(1.0f, 1.5f);
     dimming_->setPosition(384, 512);
     dimming_->setOpacity(150);

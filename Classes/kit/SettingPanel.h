@@ -13,6 +13,7 @@ namespace eng {
 class Label;
 class Menu;
 class MenuItemImage;
+class WindowBackdrop;
 }
 
 class SettingPanel : public eng::Layer {
@@ -36,7 +37,7 @@ public:
 
     eng::Layer* content() const { return content_; }
     eng::MenuItemImage* button(int tag) const;
-    eng::MenuItemImage* dimmingButton() const { return dimming_; }
+    eng::WindowBackdrop* dimmingButton() const { return dimming_; }
     eng::Label* miniGamesCount() const { return count_; }
 
 protected:
@@ -56,7 +57,7 @@ private:
     void removeSelf(float dt);
     void everyFrame(float dt);
 
-    eng::MenuItemImage* dimming_ = nullptr;
+    eng::WindowBackdrop* dimming_ = nullptr;
     eng::Menu* dimmingMenu_ = nullptr;
     eng::Layer* content_ = nullptr;
     eng::Menu* buttonMenu_ = nullptr;

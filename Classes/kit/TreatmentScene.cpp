@@ -16,6 +16,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/EdgeRows.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -69,6 +70,9 @@ void TreatmentScene::addBackground(const char* picture) {
     background_->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
     background_->setPosition(win.width / 2.0f, win.height / 2.0f);
     addChild(background_, 0);
+    // On a window taller than the squeezed, stretched-back picture its top and bottom rows
+    // reach the edges (the picture itself keeps the patient where the layout puts him).
+    eng::EdgeRows::attachTo(background_);
 }
 
 void TreatmentScene::playVoiceLine(int id) {

@@ -1,5 +1,6 @@
 #include "minigames/MiniGameFrame.h"
 
+#include "minigames/MiniGameLayout.h"
 #include "minigames/MiniGameRegistry.h"
 #include "minigames/StartMini.h"
 
@@ -9,6 +10,7 @@
 #include "frame/OrbMultiLanguageString.h"
 
 #include "ui/AddSprite.h"
+#include "ui/DimBackdrop.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -21,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/WindowBackdrop.h"
 
 #include <string>
 
@@ -32,6 +35,7 @@ constexpr const char* kBackdrop = "Pausegame_Bg.png";
 constexpr const char* kPauseButton = "Pausegame_Button.png";
 constexpr float kShopScoreX = 500.0f;
 constexpr float kShopTargetX = 300.0f;
+constexpr float kHudBarY = 950.0f;  // the top bar's centre on the design
 
 eng::AudioPlayer& audio() { return eng::AudioPlayer::instance(); }
 
@@ -83,7 +87,12 @@ void MiniGameFrame::sendScreenView() { GoogleAnalytics::sendScreenView(*this, in
 // --- build ---------------------------------------------------------------------------------
 
 void MiniGameFrame::Create_Gameover_PauseScreen() {
+    layerScale_ = MiniGameLayout::layerScale();
     addHud();
+    // The field's backgrounds reach the window's edges; the top strip also hides the band
+    // under the bar where the bar sits on the design (it went up with the window's top).
+    const float barFoot = hudBar_->boundingBox().minY() - MiniGameLayout::hudLiftFor(layerScale_);
+    MiniGameLayout::fitToWindow(this, layerScale_, barFoot, kHudZ - 1);
     addPauseLayer();
     addScoreBoards();
     addHintCard();
@@ -91,8 +100,9 @@ void MiniGameFrame::Create_Gameover_PauseScreen() {
 }
 
 void MiniGameFrame::addHud() {
-    const float lift = style_.hudLift;
-    ui::addSprite(this, "Panel_penal.png", {384, 950 + lift}, kHudZ);
+    // On a window taller than the design the HUD goes up with the window's top.
+    const float lift = style_.hudLift + MiniGameLayout::hudLiftFor(layerScale_);
+    hudBar_ = ui::addSprite(this, "Panel_penal.png", {384, kHudBarY + lift}, kHudZ);
     pauseIcon_ = ui::addSprite(this, "FallDown_Pause.png", {700, 970 + lift}, kHudZ);
     pauseIcon_->setScale(1.4f, 1.2f);
     ui::addSprite(this, "Panel_clock.png", {50, 970 + lift}, kHudZ)->setScale(1.0f, 0.9f);
@@ -130,8 +140,7 @@ void MiniGameFrame::addPauseLayer() {
     pauseLayer_ = eng::Layer::create();
     addChild(pauseLayer_, kHudZ);
 
-    eng::MenuItemImage* backdrop =
-        eng::MenuItemImage::create(kBackdrop, kBackdrop, [this](eng::Node* item) { PauseGameMethods(item); });
+    eng::WindowBackdrop* backdrop = ui::dimBackdrop(kBackdrop, [this](eng::Node* item) { PauseGameMethods(item); });
     backdropMenu_ = eng::Menu::create(backdrop);
     backdropMenu_->setPosition(384, 512);
     pauseLayer_->addChild(backdropMenu_);
@@ -193,7 +202,7 @@ void MiniGameFrame::addScoreBoards() {
 }
 
 void MiniGameFrame::addHintCard() {
-    hintCard_ = eng::MenuItemImage::create(kBackdrop, kBackdrop, [this](eng::Node* item) { Hint_Method(item); });
+    hintCard_ = ui::dimBackdrop(kBackdrop, [this](eng::Node* item) { Hint_Method(item); });
     hintCard_->setPosition(384, 512);
     eng::Sprite* picture = eng::Sprite::create(info_->hintPicture);
     const eng::Size size = hintCard_->getContentSize();

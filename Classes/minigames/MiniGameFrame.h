@@ -14,7 +14,8 @@
 // (so the freeze cannot stop them); addCoin() pays only while the award is pending and clears
 // it first; restart, quit and the back key pay a pending award at once.
 //
-// Positions in design points (the window is the design size).
+// Positions in layer points: the design's 768 x 1024, the layer squeezed about its centre on a
+// window of another shape (MiniGameLayout).
 
 #include "minigames/MiniGameTable.h"
 
@@ -26,6 +27,7 @@ class LabelBMFont;
 class Menu;
 class MenuItemImage;
 class OutlinedLabel;
+class WindowBackdrop;
 class Scene;
 class Sprite;
 }  // namespace eng
@@ -82,6 +84,8 @@ public:
     bool isGameOver() const { return gameOver_; }
     bool isAwardPending() const { return awardPending_; }
     bool isLeaving() const { return leaving_; }
+    // The layer's vertical squeeze for the window's shape (1 on the design's 3:4).
+    float layerScale() const { return layerScale_; }
 
     // --- nodes (children of this layer; non-owning) ------------------------------------------
     eng::Sprite* pauseIcon() const { return pauseIcon_; }
@@ -99,7 +103,7 @@ public:
     eng::LabelBMFont* upperBoardLabel() const { return upperLabel_; }
     eng::LabelBMFont* lowerBoardLabel() const { return lowerLabel_; }
     eng::Menu* hintMenu() const { return hintMenu_; }
-    eng::MenuItemImage* hintCard() const { return hintCard_; }
+    eng::WindowBackdrop* hintCard() const { return hintCard_; }
     StartMini* countdown() const { return countdown_; }
     eng::OutlinedLabel* coinAwardLabel() const { return awardLabel_; }
 
@@ -172,7 +176,9 @@ private:
     bool gameOver_ = false;
     bool awardPending_ = false;
     bool leaving_ = false;
+    float layerScale_ = 1.0f;
 
+    eng::Sprite* hudBar_ = nullptr;
     eng::Sprite* pauseIcon_ = nullptr;
     eng::LabelBMFont* timeLabel_ = nullptr;
     eng::LabelBMFont* scoreLabel_ = nullptr;
@@ -193,7 +199,7 @@ private:
     eng::LabelBMFont* upperLabel_ = nullptr;
     eng::LabelBMFont* lowerLabel_ = nullptr;
     eng::Menu* hintMenu_ = nullptr;
-    eng::MenuItemImage* hintCard_ = nullptr;
+    eng::WindowBackdrop* hintCard_ = nullptr;
     StartMini* countdown_ = nullptr;
     eng::Node* awardTimer_ = nullptr;
     eng::OutlinedLabel* awardLabel_ = nullptr;

@@ -8,6 +8,7 @@
 #include "frame/JavaBridge.h"
 #include "frame/SettingsKeys.h"
 #include "ui/DesignSpace.h"
+#include "ui/DimBackdrop.h"
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
@@ -16,6 +17,7 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/WindowBackdrop.h"
 
 #include <cstring>
 
@@ -43,7 +45,13 @@ bool MiniGame_LevelScreen::init() {
     setTouchEnabled(true);
 
     // Backdrop and panel keep the default tag: a tap on them only swallows the touch.
-    backdrop_ = addButton(kBackdrop, kCentre, eng::kNoTag);
+    backdrop_ = ui::dimBackdrop(kBackdrop, [this](eng::Node* sender) { Menu(sender); });
+    backdrop_->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
+    backdrop_->setPosition(kCentre);
+    backdrop_->setTag(eng::kNoTag);
+    eng::Menu* backdropMenu = eng::Menu::create(backdrop_);
+    backdropMenu->setPosition(0, 0);
+    addChild(backdropMenu);
     addButton(kPanel, kCentre, eng::kNoTag);
     games_.clear();
     for (const MiniGameInfo& game : MiniGameTable::all()) games_.push_back(addButton(game.button, game.buttonAt, game.tag));

@@ -17,6 +17,7 @@
 
 namespace eng {
 class MenuItemImage;
+class WindowBackdrop;
 class Scene;
 }  // namespace eng
 
@@ -33,7 +34,7 @@ public:
 
     eng::MenuItemImage* gameButton(int slot) const;
     eng::MenuItemImage* closeButton() const { return close_; }
-    eng::MenuItemImage* backdrop() const { return backdrop_; }
+    eng::WindowBackdrop* backdrop() const { return backdrop_; }
 
     static constexpr const char* kButtonSound = MiniGameTable::kButtonSound;
 
@@ -49,7 +50,7 @@ private:
     void close();
 
     // Children of this layer's menus; non-owning.
-    eng::MenuItemImage* backdrop_ = nullptr;
+    eng::WindowBackdrop* backdrop_ = nullptr;
     eng::MenuItemImage* close_ = nullptr;
     std::vector<eng::MenuItemImage*> games_;  // by slot, from 1
 };

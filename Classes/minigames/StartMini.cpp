@@ -1,6 +1,7 @@
 #include "minigames/StartMini.h"
 
 #include "ui/DesignSpace.h"
+#include "ui/DimBackdrop.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -10,6 +11,7 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/WindowBackdrop.h"
 
 namespace {
 
@@ -26,8 +28,7 @@ eng::Scene* StartMini::scene() { return eng::sceneWith<StartMini>(); }
 
 bool StartMini::init() {
     if (!eng::Layer::init()) return false;
-    eng::MenuItemImage* shield =
-        eng::MenuItemImage::create(kShield, kShield, [this](eng::Node* item) { BlankAction(item); });
+    eng::WindowBackdrop* shield = ui::dimBackdrop(kShield, [this](eng::Node* item) { BlankAction(item); });
     shield->setScale(DesignSpace::scaleX(), DesignSpace::scaleY());
     shield->setPosition(384, 512);
     shield->setOpacity(0);

@@ -30,6 +30,8 @@ public:
     void setDisplayFrame(SpriteFrame* frame);
     void setTextureRect(const Rect& rectPixels);
     const Rect& getTextureRect() const { return rect_; }
+    // Whether the picture is stored turned a quarter in its sheet.
+    bool isTextureRectRotated() const { return rectRotated_; }
 
     void setFlipX(bool flip) { flipX_ = flip; }
     void setFlipY(bool flip) { flipY_ = flip; }

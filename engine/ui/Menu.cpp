@@ -100,7 +100,7 @@ bool Menu::isUnderFinger(MenuItem* item, Touch* touch) const {
     if (item->isCollapsed()) {
         return false;
     }
-    return item->rect().containsPoint(convertToNodeSpace(touch->getLocation()));
+    return item->containsTouch(touch->getLocation());
 }
 
 MenuItem* Menu::itemForTouch(Touch* touch) const {

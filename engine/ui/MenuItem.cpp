@@ -26,6 +26,11 @@ Rect MenuItem::rect() const {
     return boundingBox();
 }
 
+bool MenuItem::containsTouch(const Vec2& worldPoint) const {
+    const Node* parent = getParent();
+    return rect().containsPoint(parent ? parent->convertToNodeSpace(worldPoint) : worldPoint);
+}
+
 void MenuItem::selected() { selected_ = true; }
 
 void MenuItem::unselected() { selected_ = false; }

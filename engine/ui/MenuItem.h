@@ -18,6 +18,8 @@ public:
 
     // The item's rectangle in its parent's space (the hit area).
     Rect rect() const;
+    // Whether a finger at `worldPoint` is on the item: inside rect() by default.
+    virtual bool containsTouch(const Vec2& worldPoint) const;
     virtual void selected();
     virtual void unselected();
     // Runs the handler (the item stays alive until it returns).

@@ -51,8 +51,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, DeviceSizeTable,
                                            SizeRow{768, 1024, 0, 1.0f, false},
                                            SizeRow{1536, 2048, 0, 1.0f, false},
                                            SizeRow{1024, 600, 0, 1.0f, false},
-                                           // taller than the tallest squeeze: held at 0.75
-                                           SizeRow{720, 1600, 148, 0.75f, false}));
+                                           // today's tall phones, 19.5:9 to 20:9
+                                           SizeRow{1080, 2340, 278, 0.61538464f, false},
+                                           SizeRow{1080, 2400, 297, 0.6f, false},
+                                           SizeRow{720, 1600, 297, 0.6f, false},
+                                           SizeRow{1440, 3200, 297, 0.6f, false},
+                                           // taller than the tallest squeeze: held at 0.5
+                                           SizeRow{720, 2000, 446, 0.5f, false},
+                                           SizeRow{600, 2400, 446, 0.5f, false}));
 
 TEST(DeviceMetrics, ComparesBothSidesExactly) {
     // 960 x 540 is the 540 x 960 row turned round: not in the table.

@@ -12,6 +12,7 @@
 #include "frame/Navigation.h"
 #include "minigames/MiniGame_LevelScreen.h"
 
+#include "engine/ui/WindowBackdrop.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"

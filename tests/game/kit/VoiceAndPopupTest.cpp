@@ -6,6 +6,7 @@
 
 #include "frame/GameGlobals.h"
 
+#include "engine/ui/WindowBackdrop.h"
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"

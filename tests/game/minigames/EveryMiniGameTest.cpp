@@ -10,6 +10,7 @@
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGame_LevelScreen.h"
 
+#include "engine/ui/WindowBackdrop.h"
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
@@ -71,7 +72,7 @@ std::string lastScreenView(const MiniGameRun& run) {
 
 // The pictures drawn on the hint card besides the card's own.
 std::vector<std::string> hintPictures(const MiniGameFrame* frame) {
-    const std::string card = frame->hintCard()->getNormalImage()->pictureName();
+    const std::string card = frame->hintCard()->pictureName();
     std::vector<std::string> pictures;
     for (const eng::Node* child : frame->hintCard()->getChildren()) {
         auto* sprite = dynamic_cast<const eng::Sprite*>(child);
