@@ -14,6 +14,19 @@ namespace {
 
 constexpr int kSampleStep = 4;  // pixels between samples, both ways
 
+// Rows from `first`, going by `step`, in which every pixel is nearly black.
+int darkRowsFrom(const HeadlessRenderer& renderer, int width, int height, int first, int step) {
+    constexpr int kDark = 16;  // every channel below this
+    int rows = 0;
+    for (int y = first; y >= 0 && y < height; y += step, ++rows) {
+        for (int x = 0; x < width; ++x) {
+            const Color4B c = renderer.pixel(x, y);
+            if (c.r >= kDark || c.g >= kDark || c.b >= kDark) return rows;
+        }
+    }
+    return rows;
+}
+
 ScreenshotStats measure(const HeadlessRenderer& renderer, const Size& size) {
     ScreenshotStats stats;
     stats.width = static_cast<int>(size.width);
@@ -32,6 +45,8 @@ ScreenshotStats measure(const HeadlessRenderer& renderer, const Size& size) {
         }
     }
     if (samples == 0) return stats;
+    stats.darkRowsAtTop = darkRowsFrom(renderer, stats.width, stats.height, 0, 1);
+    stats.darkRowsAtBottom = darkRowsFrom(renderer, stats.width, stats.height, stats.height - 1, -1);
     int commonest = 0;
     for (const auto& entry : counts) commonest = std::max(commonest, entry.second);
     const double mean = sum / samples;

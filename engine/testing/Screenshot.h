@@ -14,6 +14,10 @@ struct ScreenshotStats {
     int colours = 0;             // distinct colours at 4 bits per channel
     double lumaSpread = 0.0;     // standard deviation of the luminance, 0..255
     double dominantShare = 1.0;  // share of the samples in the commonest colour
+    // Pixel rows at the picture's top and bottom edge that are dark right across (every pixel
+    // of the row nearly black): a band the screen left undrawn.
+    int darkRowsAtTop = 0;
+    int darkRowsAtBottom = 0;
     // A screen with content: several colours, some contrast, no colour covering nearly all.
     bool looksDrawn() const { return colours >= 8 && lumaSpread >= 10.0 && dominantShare < 0.9; }
 };
