@@ -31,6 +31,18 @@ float inPoints(const walls::Length& length) {
     return length.value;
 }
 
+b2FixtureDef fixtureDef(const b2Shape& shape, const FixtureStyle& style) {
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.density = style.density;
+    fixture.friction = style.friction;
+    fixture.restitution = style.restitution;
+    fixture.filter.categoryBits = style.categoryBits;
+    fixture.filter.maskBits = style.maskBits;
+    fixture.filter.groupIndex = style.groupIndex;
+    return fixture;
+}
+
 // The scheduler key of the collision delay on the owner.
 constexpr const char* kCollisionDelayKey = "PhysicsComponent.activateCollision";
 
@@ -97,6 +109,36 @@ b2Body* PhysicsComponent::createBody(eng::Node* sprite, float x, float y, const 
     def.userData.pointer = reinterpret_cast<uintptr_t>(sprite);
     b2Body* body = world_->CreateBody(&def);
     shapes.addFixturesToBody(body, shapeName);
+    return body;
+}
+
+b2Body* PhysicsComponent::createStaticBody() {
+    if (!world_) return nullptr;
+    b2BodyDef def;
+    def.position.Set(0, 0);
+    return world_->CreateBody(&def);
+}
+
+b2Fixture* PhysicsComponent::addEdge(b2Body* body, const eng::Vec2& from, const eng::Vec2& to,
+                                     const FixtureStyle& style) {
+    if (!body) return nullptr;
+    b2EdgeShape shape;
+    shape.SetTwoSided(physics::toMetres(from), physics::toMetres(to));
+    const b2FixtureDef fixture = fixtureDef(shape, style);
+    return body->CreateFixture(&fixture);
+}
+
+b2Body* PhysicsComponent::createBoxBody(eng::Node* sprite, float x, float y, float halfWidth, float halfHeight,
+                                        const b2BodyDef& overrides, const FixtureStyle& style) {
+    if (!world_) return nullptr;
+    b2BodyDef def = overrides;
+    def.position = physics::toMetres(eng::Vec2(x, y));
+    def.userData.pointer = reinterpret_cast<uintptr_t>(sprite);
+    b2Body* body = world_->CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(halfWidth * physics::kMetresPerPoint, halfHeight * physics::kMetresPerPoint);
+    const b2FixtureDef fixture = fixtureDef(box, style);
+    body->CreateFixture(&fixture);
     return body;
 }
 

@@ -54,6 +54,17 @@ struct PhysicsSettings {
     int positionIterations = physics::kPositionIterations;
 };
 
+// The material and collision filter of a fixture built from a plain shape (an edge, a box)
+// rather than from a shape file. Box2D's own defaults but for the friction's.
+struct FixtureStyle {
+    float density = 0.0f;
+    float friction = 0.2f;
+    float restitution = 0.0f;
+    uint16 categoryBits = 1;
+    uint16 maskBits = 0xFFFF;
+    int16 groupIndex = 0;
+};
+
 // How a finger picks a piece, and what it sounds like.
 struct DragStyle {
     physics::PickRule pickRule = physics::PickRule::FixtureOrBoundingBox;
@@ -101,6 +112,14 @@ public:
     // The same, counted as one of the scene's pieces.
     b2Body* addPiece(eng::Node* sprite, float x, float y, const char* shapeFile, const std::string& shapeName,
                      const b2BodyDef& def);
+    // A static body at the world's origin with no fixture yet: the frame a room's edges hang on.
+    b2Body* createStaticBody();
+    // A two-sided edge from `from` to `to` (points) on `body`.
+    b2Fixture* addEdge(b2Body* body, const eng::Vec2& from, const eng::Vec2& to, const FixtureStyle& style);
+    // A body for `sprite` at (x, y) points with one box fixture of the given half extents
+    // (points), user data = the sprite (unless null). Not counted as a piece.
+    b2Body* createBoxBody(eng::Node* sprite, float x, float y, float halfWidth, float halfHeight, const b2BodyDef& def,
+                          const FixtureStyle& style);
     // The body settings every piece starts from: dynamic, bullet, awake, no damping.
     static b2BodyDef pieceBodyDef();
     void setDragStyle(const DragStyle& style) { dragStyle_ = style; }

@@ -32,6 +32,23 @@ constexpr float kGridStepX = 62.5f;
 constexpr float kGridStepY = 48.0f;
 constexpr float kSpawnY = 500.0f;
 
+// A piece falls straight (it never turns) and is slowed by the air.
+b2BodyDef pieceDef() {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.fixedRotation = true;
+    def.linearDamping = 2.0f;
+    return def;
+}
+
+// Heavy and slippery, so the heap settles into columns.
+FixtureStyle pieceFixture() {
+    FixtureStyle style;
+    style.density = 10.0f;
+    style.friction = 0.0f;
+    return style;
+}
+
 float metres(float points) { return points / physics::kPtmRatio; }
 
 // The pop a piece shows when it first appears, and again when it changes colour at rest.
@@ -83,20 +100,15 @@ void Matching::createWell() {
     settings.positionIterations = 8;
     stage_ = std::make_unique<PhysicsComponent>(*this, settings);
     stage_->createWorld();
-    b2BodyDef def;
-    def.position.Set(0, 0);
-    b2Body* well = world()->CreateBody(&def);
+    b2Body* well = stage_->createStaticBody();
     const struct {
-        b2Vec2 from, to;
+        eng::Vec2 from, to;
         float density;
     } edges[] = {{{768, 140}, {0, 140}, 2.0f}, {{20, 968}, {20, 0}, 0.0f}, {{747, 968}, {747, 0}, 0.0f}};
     for (const auto& edge : edges) {
-        b2EdgeShape shape;
-        shape.SetTwoSided(b2Vec2(metres(edge.from.x), metres(edge.from.y)), b2Vec2(metres(edge.to.x), metres(edge.to.y)));
-        b2FixtureDef fixture;
-        fixture.shape = &shape;
-        fixture.density = edge.density;
-        well->CreateFixture(&fixture);
+        FixtureStyle style;
+        style.density = edge.density;
+        stage_->addEdge(well, edge.from, edge.to, style);
     }
 }
 
@@ -112,28 +124,8 @@ void Matching::spawnPieces() {
             sprite->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f + unitRandom()), pop()));
             sprite->setColor(kColours[arc4random() & 1u]);
 
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position.Set(metres(grid.x), metres(kSpawnY));
-            def.fixedRotation = true;
-            def.linearDamping = 2.0f;
-            def.angularDamping = 0.0f;
-            def.gravityScale = 1.0f;
-            def.allowSleep = true;
-            def.awake = true;
-            def.userData.pointer = reinterpret_cast<uintptr_t>(sprite);
-            b2Body* body = world()->CreateBody(&def);
-            b2PolygonShape box;
-            box.SetAsBox(metres(MatchingSearch::kBoxWidth / 2), metres(MatchingSearch::kBoxHeight / 2));
-            b2FixtureDef fixture;
-            fixture.shape = &box;
-            fixture.density = 10.0f;
-            fixture.friction = 0.0f;
-            fixture.restitution = 0.0f;
-            fixture.filter.categoryBits = 1;
-            fixture.filter.maskBits = 0xFFFF;
-            body->CreateFixture(&fixture);
-
+            b2Body* body = stage_->createBoxBody(sprite, grid.x, kSpawnY, MatchingSearch::kBoxWidth / 2,
+                                                 MatchingSearch::kBoxHeight / 2, pieceDef(), pieceFixture());
             bodies_[index] = body;
             sprites_[index] = sprite;
             grid.x += kGridStepX;

@@ -96,9 +96,7 @@ bool SumOn_Playarea::init() {
     stage_ = std::make_unique<PhysicsComponent>(*this, settings);
     stage_->createWorld();
     world()->SetAllowSleeping(false);
-    b2BodyDef groundDef;
-    groundDef.position.Set(0, 0);
-    ground_ = world()->CreateBody(&groundDef);
+    ground_ = stage_->createStaticBody();
 
     gridOrigin_ = eng::Sprite::create(kBoxPicture);
     gridOrigin_->setPosition(188, 370);
@@ -112,18 +110,9 @@ bool SumOn_Playarea::init() {
 }
 
 void SumOn_Playarea::createEdge(float x1, float y1, float x2, float y2, int group) {
-    b2EdgeShape shape;
-    shape.SetTwoSided(b2Vec2(x1 * physics::kMetresPerPoint, y1 * physics::kMetresPerPoint),
-                      b2Vec2(x2 * physics::kMetresPerPoint, y2 * physics::kMetresPerPoint));
-    b2FixtureDef fixture;
-    fixture.shape = &shape;
-    fixture.friction = 0.2f;
-    fixture.restitution = 0.0f;
-    fixture.density = 0.0f;
-    fixture.filter.categoryBits = 1;
-    fixture.filter.maskBits = 0xFFFF;
-    fixture.filter.groupIndex = static_cast<int16>(group);
-    ground_->CreateFixture(&fixture);
+    FixtureStyle style;
+    style.groupIndex = static_cast<int16>(group);
+    stage_->addEdge(ground_, eng::Vec2(x1, y1), eng::Vec2(x2, y2), style);
 }
 
 void SumOn_Playarea::createNoofBox() {

@@ -1,5 +1,5 @@
 // Units, walls, the step and sprite sync, the safe body walk, tilt gravity, the mouse-joint
-// drag and picking, and the body-driven AddBox sprite.
+// drag and picking, plain-shape bodies, and the body-driven AddBox sprite.
 
 #include "kit/AddBox.h"
 #include "kit/BodyPicker.h"
@@ -110,6 +110,44 @@ TEST_F(PhysicsKitTest, AStageWithAFixedStepIgnoresTheFramesLength) {
         stage.stepAndSync(row.dt);
         EXPECT_NEAR(body->GetLinearVelocity().y, -row.speed, 1e-4) << row.fixedStep << " " << row.dt;
     }
+}
+
+TEST_F(PhysicsKitTest, AStageBuildsEdgesAndBoxesFromPlainShapes) {
+    PhysicsSettings settings;
+    PhysicsComponent stage(*layer, settings);
+    EXPECT_EQ(stage.createStaticBody(), nullptr);  // no world yet
+    stage.createWorld();
+    b2Body* room = stage.createStaticBody();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->GetType(), b2_staticBody);
+    FixtureStyle floorStyle;
+    floorStyle.groupIndex = -1;
+    b2Fixture* floor = stage.addEdge(room, eng::Vec2(0, 64), eng::Vec2(768, 64), floorStyle);
+    ASSERT_NE(floor, nullptr);
+    const auto* edge = static_cast<const b2EdgeShape*>(floor->GetShape());
+    EXPECT_FLOAT_EQ(edge->m_vertex1.y, 2.0f);
+    EXPECT_FLOAT_EQ(edge->m_vertex2.x, 24.0f);
+    EXPECT_FLOAT_EQ(floor->GetFriction(), 0.2f);
+    EXPECT_EQ(floor->GetFilterData().groupIndex, -1);
+
+    eng::Sprite* s = sprite();
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.fixedRotation = true;
+    FixtureStyle heavy;
+    heavy.density = 10.0f;
+    heavy.friction = 0.0f;
+    b2Body* box = stage.createBoxBody(s, 384, 320, 16, 8, def, heavy);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(physics::spriteOf(box), s);
+    EXPECT_FLOAT_EQ(box->GetPosition().x, 12.0f);
+    EXPECT_FLOAT_EQ(box->GetMass(), 10.0f * 1.0f * 0.5f);  // 1 m x 0.5 m at density 10
+    EXPECT_FALSE(stage.isPiece(box));
+    for (int i = 0; i < 240; ++i) stage.stepAndSync(1.0f / 60.0f);
+    // The box comes to rest on the floor edge, its sprite with it.
+    EXPECT_NEAR(box->GetPosition().y, 2.0f + 0.25f, 0.02f);
+    EXPECT_NEAR(s->getPositionY(), 72.0f, 0.7f);
+    EXPECT_FLOAT_EQ(box->GetAngle(), 0.0f);
 }
 
 TEST_F(PhysicsKitTest, DestroyingTheVisitedBodyDuringTheWalkIsSafe) {
