@@ -1,9 +1,9 @@
 // Frame cost of every treatment scene the hub can open and every mini-game the chooser can
-// push (update only, and update + draw on the
-// headless 768 x 1024 renderer), each against a reference scene of the engine demo's kind with
-// the same sprites: the same pictures drawn the same way, moved by actions instead of the
-// scene's own rules. The ratio scene / reference is printed after the table for each scene and
-// mode. A new treatment is measured as soon as it is in the registry.
+// push (update only, and update + draw on the headless 768 x 1024 renderer), each against a
+// reference scene of the engine demo's kind that draws what the scene drew in a frame of steady
+// play: the same pictures drawn the same way (world transform, tint, opacity, blend), moved by
+// actions instead of the scene's own rules. The ratio scene / reference is printed after the
+// table for each scene and mode. A new treatment is measured as soon as it is in the registry.
 //
 // Each scene is measured over its busiest stretch: it is built afresh every 4 s of frames
 // (the rebuild is not timed), so pieces are always falling, bouncing or settling.
@@ -21,9 +21,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/sdl/HeadlessRenderer.h"
+#include "engine/testing/FrameRecorder.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/ReplayedDraw.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -39,44 +40,15 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerBuild = 240;
 
-// What a scene shows: every visible sprite with its picture and where and how it is drawn.
-struct Shown {
-    std::string picture;
-    eng::Vec2 position;  // in the window
-    float scaleX, scaleY, rotation;
-    uint8_t opacity;
-    bool flipX;
-};
-
-void collectSprites(const eng::Node* node, std::vector<Shown>& shown) {
-    if (!node->isVisible()) return;
-    if (auto* sprite = dynamic_cast<const eng::Sprite*>(node); sprite && !sprite->pictureName().empty()) {
-        shown.push_back({sprite->pictureName(), sprite->convertToWorldSpaceAR(eng::Vec2(0, 0)), sprite->getScaleX(),
-                         sprite->getScaleY(), sprite->getRotation(), sprite->getOpacity(), sprite->isFlipX()});
-    }
-    for (const eng::Node* child : node->getChildren()) collectSprites(child, shown);
-}
-
-// The engine demo's kind of scene with the puzzle's sprites: the same pictures drawn the same
-// way and in the same order, the pieces bobbing by actions instead of physics.
-eng::Scene* referenceScene(const std::vector<Shown>& shown) {
-    eng::Scene* scene = eng::Scene::create();
-    eng::Layer* layer = eng::Layer::create();
-    scene->addChild(layer);
-    int i = 0;
-    for (const Shown& s : shown) {
-        eng::Sprite* sprite = eng::Sprite::create(s.picture);
-        sprite->setPosition(s.position);
-        sprite->setScale(s.scaleX, s.scaleY);
-        sprite->setRotation(s.rotation);
-        sprite->setOpacity(s.opacity);
-        sprite->setFlipX(s.flipX);
+// The reference of a scene: the engine demo's kind of scene drawing what the scene drew in one
+// frame of steady play (every picture with its world transform, tint, opacity and blend, and
+// its plain shapes), each piece bobbing by actions instead of the scene's own rules.
+eng::Scene* referenceScene(const std::vector<eng::DrawCall>& drawn) {
+    return eng::ReplayedDraw::sceneOf(drawn, [](eng::ReplayedDraw& node, int i) {
         const float d = 0.8f + 0.1f * static_cast<float>(i % 5);
-        sprite->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::MoveBy::create(d, eng::Vec2(0, 12)), eng::MoveBy::create(d, eng::Vec2(0, -12)))));
-        layer->addChild(sprite, i++);
-    }
-    return scene;
+        node.runAction(eng::RepeatForever::create(eng::Sequence::create(eng::MoveBy::create(d, eng::Vec2(0, 12)),
+                                                                         eng::MoveBy::create(d, eng::Vec2(0, -12)))));
+    });
 }
 
 // A harness, and with `draw` a headless renderer that draws every frame.
@@ -106,22 +78,22 @@ private:
     std::unique_ptr<eng::HeadlessRenderer> renderer_;
 };
 
-std::map<std::string, std::vector<Shown>> gShown;  // scene -> its sprites, 1 s in
+// Steady play: 3 s into a measured build, once the matching game's pieces, which pop in from
+// nothing 1 to 2.2 s after the build, have all grown, and while the rest are still falling,
+// bouncing or settling.
+constexpr int kSteadyFrames = 180;
 
-const std::vector<Shown>& spritesOf(const std::string& name, SceneFactory scene) {
-    auto it = gShown.find(name);
-    if (it != gShown.end()) return it->second;
-    BenchRun run(false);
-    run.show(scene());
-    for (int i = 0; i < 60; ++i) eng::Director::instance().stepFrame(kFrame);
-    std::vector<Shown> shown;
-    collectSprites(eng::Director::instance().getRunningScene(), shown);
-    return gShown[name] = shown;
+// What the running scene draws after it has played to steady play.
+std::vector<eng::DrawCall> drawnInSteadyPlay() {
+    eng::Director& director = eng::Director::instance();
+    for (int i = 0; i < kSteadyFrames; ++i) director.stepFrame(kFrame);
+    return eng::FrameRecorder::record(*director.getRunningScene());
 }
 
-void BM_Scene(benchmark::State& state, const std::string& name, SceneFactory scene, bool draw) {
-    const size_t sprites = spritesOf(name, scene).size();
+void BM_Scene(benchmark::State& state, SceneFactory scene, bool draw) {
     BenchRun run(draw);
+    run.show(scene());
+    const size_t draws = drawnInSteadyPlay().size();
     run.show(scene());
     int frames = 0;
     eng::Director& director = eng::Director::instance();
@@ -139,27 +111,30 @@ void BM_Scene(benchmark::State& state, const std::string& name, SceneFactory sce
         world = physical->physics()->world();
     }
     if (auto* matching = dynamic_cast<Matching*>(layer)) world = matching->world();
-    state.counters["sprites"] = static_cast<double>(sprites);
+    state.counters["draws"] = static_cast<double>(draws);
     state.counters["bodies"] = world ? physics::bodyCount(*world) : 0;
 }
 
-void BM_Reference(benchmark::State& state, const std::string& name, SceneFactory scene, bool draw) {
-    const std::vector<Shown> shown = spritesOf(name, scene);
+// The reference is recorded in the run that measures it: its pictures are the ones this run's
+// renderer holds.
+void BM_Reference(benchmark::State& state, SceneFactory scene, bool draw) {
     BenchRun run(draw);
-    run.show(referenceScene(shown));
+    run.show(scene());
+    const std::vector<eng::DrawCall> drawn = drawnInSteadyPlay();
+    run.show(referenceScene(drawn));
     eng::Director& director = eng::Director::instance();
     for (auto _ : state) director.stepFrame(kFrame);
-    state.counters["sprites"] = static_cast<double>(shown.size());
+    state.counters["draws"] = static_cast<double>(drawn.size());
 }
 
 void registerScene(const std::string& name, SceneFactory scene) {
     for (int draw = 0; draw <= 1; ++draw) {
         const std::string suffix = "/" + name + "/" + std::to_string(draw);
-        benchmark::RegisterBenchmark(("BM_Scene" + suffix).c_str(), [name, scene, draw](benchmark::State& state) {
-            BM_Scene(state, name, scene, draw != 0);
+        benchmark::RegisterBenchmark(("BM_Scene" + suffix).c_str(), [scene, draw](benchmark::State& state) {
+            BM_Scene(state, scene, draw != 0);
         })->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("BM_Reference" + suffix).c_str(), [name, scene, draw](benchmark::State& state) {
-            BM_Reference(state, name, scene, draw != 0);
+        benchmark::RegisterBenchmark(("BM_Reference" + suffix).c_str(), [scene, draw](benchmark::State& state) {
+            BM_Reference(state, scene, draw != 0);
         })->Unit(benchmark::kMicrosecond);
     }
 }
@@ -208,7 +183,7 @@ int main(int argc, char** argv) {
             auto p = reporter.times.find("BM_Scene" + suffix);
             auto r = reporter.times.find("BM_Reference" + suffix);
             if (p == reporter.times.end() || r == reporter.times.end() || r->second <= 0) continue;
-            std::printf("%-18s %-14s scene / reference of the same sprites = %.2f\n", name.c_str(),
+            std::printf("%-18s %-14s scene / reference of the same picture = %.2f\n", name.c_str(),
                         draw ? "update + draw" : "update only", p->second / r->second);
         }
     }

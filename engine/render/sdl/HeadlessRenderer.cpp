@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
 namespace eng {
 
 std::unique_ptr<HeadlessRenderer> HeadlessRenderer::create(const Size& pixels) {
@@ -60,6 +62,17 @@ bool HeadlessRenderer::savePng(const std::string& pngPath) const {
         return false;
     }
     return true;
+}
+
+std::vector<uint8_t> HeadlessRenderer::framePixels() const {
+    const size_t rowBytes = static_cast<size_t>(surface_->w) * surface_->format->BytesPerPixel;
+    std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(surface_->h));
+    for (int y = 0; y < surface_->h; ++y) {
+        std::memcpy(pixels.data() + rowBytes * static_cast<size_t>(y),
+                    static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(surface_->pitch) * static_cast<size_t>(y),
+                    rowBytes);
+    }
+    return pixels;
 }
 
 Color4B HeadlessRenderer::pixel(int x, int y) const {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -34,6 +35,9 @@ public:
     bool savePng(const std::string& pngPath) const;
     // The colour of a pixel of the last frame (origin top left), straight alpha.
     Color4B pixel(int x, int y) const;
+    // The last frame's pixels as they lie in the surface, row after row from the top (to
+    // compare two frames).
+    std::vector<uint8_t> framePixels() const;
     SDL_Surface* surface() const { return surface_; }
 
 protected:
