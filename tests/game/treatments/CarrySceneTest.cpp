@@ -280,6 +280,23 @@ TYPED_TEST(CarryRelease, ASecondFingerOnNothingEndsTheDragThroughTheReleaseStep)
     this->expectReleased(tilted);
 }
 
+// (The scenes with one piece finish there: tilting then stays off and the button hidden.)
+TYPED_TEST(CarryRelease, APieceThatReachesTheGoalWhileHeldEndsTheDragThroughTheReleaseStep) {
+    const bool tilted = this->holdFirstPiece();
+    ASSERT_TRUE(this->scene->physics()->drag().isDragging());
+    const size_t before = this->scene->piecesLeft();
+    const eng::Rect goal = this->scene->goalZone();
+    const eng::Vec2 finger = this->onWindow({goal.midX(), goal.midY()});
+    this->harness.move(finger.x, finger.y, 0);
+    placeBody(this->scene->physics()->drag().draggedBody(), {goal.midX(), goal.midY()});
+    this->harness.step();
+    ASSERT_EQ(this->scene->piecesLeft(), before - 1);
+    EXPECT_FALSE(this->scene->physics()->drag().isDragging());
+    EXPECT_EQ(this->scene->physics()->world()->GetGravity(), this->scene->restGravity());
+    EXPECT_EQ(this->scene->isAccelerometerEnabled(), tilted && before > 1);
+    EXPECT_EQ(this->scene->settingsButton()->isVisible(), before > 1);
+}
+
 TYPED_TEST(CarryRelease, TheLiftedFingerAndTheSceneEndingTheDragRunTheSameStep) {
     bool tilted = this->holdFirstPiece();
     ASSERT_TRUE(this->scene->physics()->drag().isDragging());
