@@ -4,6 +4,7 @@
 #include "frame/GoogleAnalytics.h"
 #include "ui/DesignSpace.h"
 #include "ui/DimBackdrop.h"
+#include "ui/TapCue.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -22,6 +23,10 @@
 namespace {
 
 constexpr float kFrameDelay = 0.2f;
+// The tap cue: how long the child may look before it shows, and where its fingertip points
+// (design points, under the doctor's feet).
+constexpr float kTapCueDelay = 2.0f;
+const eng::Vec2 kTapCueAt(384.0f, 250.0f);
 
 }  // namespace
 
@@ -40,6 +45,7 @@ bool LevelCompleted::init() {
     audio.playEffect(kJingle, false);
     audio.pauseBackgroundMusic();
     scheduleOnce(&LevelCompleted::PlaySFX, 1.0f);
+    scheduleOnce(&LevelCompleted::showTapCue, kTapCueDelay);
 
     if (!isIphoneActivate) background_->setScaleY(DesignSpace::scaleY() * 1.4f);
     return true;
@@ -104,9 +110,17 @@ void LevelCompleted::PlaySFX(float) {
     musicId_ = eng::AudioPlayer::instance().playEffect(kTune, true);
 }
 
+void LevelCompleted::showTapCue(float) {
+    tapCue_ = TapCue::create();
+    tapCue_->setPosition(DesignSpace::point(kTapCueAt));
+    tapCue_->setScale(DesignSpace::uniformScale());
+    addChild(tapCue_, 1);
+}
+
 void LevelCompleted::Temp(eng::Node*) {
     eng::RetainGuard keep(this);
     unschedule(&LevelCompleted::PlaySFX);
+    unschedule(&LevelCompleted::showTapCue);
     eng::AudioPlayer& audio = eng::AudioPlayer::instance();
     audio.stopAllEffects();
     audio.playEffect(kCloseSound, false);

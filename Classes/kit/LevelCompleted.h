@@ -1,6 +1,7 @@
 #pragma once
 // The treatment-complete popup: a dimmed full-screen button, two counter-rotating rays, a
-// dancing doctor with blinking lights, a jingle and, after one second, a looping tune.
+// dancing doctor with blinking lights, a jingle and, after one second, a looping tune. After two
+// seconds a hand under the doctor nods at the screen, so a child who waits knows to tap.
 // Tapping the background button (`Temp`) stops every sound, pops the treatment scene back to
 // the hub, resumes the music and sets `isExitView` for the hub's return watcher.
 //
@@ -19,6 +20,7 @@ class MenuItemImage;
 class WindowBackdrop;
 class Sprite;
 }
+class TapCue;
 
 class LevelCompleted : public eng::Layer {
 public:
@@ -27,6 +29,8 @@ public:
 
     // After 1.0 s: the looping tune.
     void PlaySFX(float dt);
+    // After 2.0 s: the hand that shows where to tap.
+    void showTapCue(float dt);
     // The background button: closes the popup and the treatment.
     void Temp(eng::Node* sender);
 
@@ -38,6 +42,8 @@ public:
     LightRays* ray(int i) const { return rays_[i]; }
     eng::Sprite* doctor() const { return doctor_; }
     eng::Sprite* light() const { return light_; }
+    // Null until the cue shows.
+    TapCue* tapCue() const { return tapCue_; }
     unsigned musicEffectId() const { return musicId_; }
     const eng::Vec2& lastTouch() const { return touchPoint_; }
 
@@ -65,4 +71,5 @@ private:
     eng::RefPtr<eng::Animation> doctorAnimation_;
     eng::RefPtr<eng::Animation> lightAnimation_;
     eng::Sprite* light_ = nullptr;  // child of doctor_
+    TapCue* tapCue_ = nullptr;      // child of this layer
 };

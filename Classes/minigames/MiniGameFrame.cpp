@@ -154,8 +154,11 @@ void MiniGameFrame::addPauseLayer() {
     coinPanel_->addChild(coinLabel_, 100);
 
     closeButton_ = addPauseButton("Pausegame_Close.png", kCloseTag, {625, 800}, &closeMenu_);
-    restartButton_ = addPauseButton(kPauseButton, kRestartTag, {384, 612}, &restartMenu_);
-    quitButton_ = addPauseButton(kPauseButton, kQuitTag, {384, 412}, &quitMenu_);
+    // Back to play is a button as big as the others, above them (the cross in the corner is
+    // small for a child's finger); the three stand evenly spaced in the box.
+    resumeButton_ = addPauseButton("Pausegame_Resume.png", kCloseTag, {384, 676}, &resumeMenu_);
+    restartButton_ = addPauseButton(kPauseButton, kRestartTag, {384, 512}, &restartMenu_);
+    quitButton_ = addPauseButton(kPauseButton, kQuitTag, {384, 348}, &quitMenu_);
     const struct {
         eng::MenuItemImage* button;
         const char* key;
@@ -303,7 +306,8 @@ void MiniGameFrame::Open_Pause_Screen() {
     pauseLayer_->setTouchEnabled(true);
     coinPanel_->setVisible(false);
     for (eng::Node* node : {static_cast<eng::Node*>(pauseBox_), static_cast<eng::Node*>(closeButton_),
-                            static_cast<eng::Node*>(restartButton_), static_cast<eng::Node*>(quitButton_)}) {
+                            static_cast<eng::Node*>(resumeButton_), static_cast<eng::Node*>(restartButton_),
+                            static_cast<eng::Node*>(quitButton_)}) {
         node->setScale(0.8f);
         node->runAction(eng::EaseBounceOut::create(eng::ScaleTo::create(0.5f, 1.0f)));
     }
@@ -317,7 +321,7 @@ void MiniGameFrame::Close_Pause_Screen() {
 }
 
 void MiniGameFrame::enablePauseMenus(bool enabled) {
-    for (eng::Menu* menu : {closeMenu_, restartMenu_, quitMenu_}) menu->setEnabled(enabled);
+    for (eng::Menu* menu : {closeMenu_, resumeMenu_, restartMenu_, quitMenu_}) menu->setEnabled(enabled);
 }
 
 void MiniGameFrame::PauseGameMethods(eng::Node* item) {
@@ -400,7 +404,7 @@ void MiniGameFrame::Open_Game_Complete() {
     upperBoard_->setVisible(true);
     lowerBoard_->setVisible(true);
 
-    for (eng::Menu* menu : {restartMenu_, closeMenu_}) {
+    for (eng::Menu* menu : {restartMenu_, closeMenu_, resumeMenu_}) {
         menu->setVisible(false);
         menu->setEnabled(false);
     }

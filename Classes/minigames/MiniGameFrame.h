@@ -1,8 +1,8 @@
 #pragma once
 // The frame every mini-game plays in: the HUD (clock, score, pause icon and, in tools-shop
-// mode, the target), the pause popup (close, restart, quit), the hint card, the StartMini
-// countdown, the 60-second clock, the game-over popup with the best score, and in tools-shop
-// mode the "+50" coin award when the target is reached.
+// mode, the target), the pause popup (resume, restart, quit and a close cross), the hint card,
+// the StartMini countdown, the 60-second clock, the game-over popup with the best score, and in
+// tools-shop mode the "+50" coin award when the target is reached.
 //
 // A game derives from this layer, builds its own play field, then calls
 // Create_Gameover_PauseScreen() at the end of its build. Its per-game constants come from
@@ -58,7 +58,8 @@ public:
     void TimerMethod(float dt);
     void Open_Pause_Screen();
     void Close_Pause_Screen();
-    // Pause popup buttons: 2222 close, 2223 restart, 2224 quit (the backdrop: nothing).
+    // Pause popup buttons: 2222 close (the cross and the resume button), 2223 restart, 2224 quit
+    // (the backdrop: nothing).
     void PauseGameMethods(eng::Node* item);
     void Open_Game_Complete();
     // The flying "+50" (tools-shop mode, target reached); addCoin pays it after 1.1 s.
@@ -93,9 +94,11 @@ public:
     eng::LabelBMFont* scoreLabel() const { return scoreLabel_; }
     eng::LabelBMFont* targetLabel() const { return targetLabel_; }
     eng::Layer* pauseLayer() const { return pauseLayer_; }
+    eng::Sprite* pauseBox() const { return pauseBox_; }
     eng::Sprite* coinPanel() const { return coinPanel_; }
     eng::Label* coinLabel() const { return coinLabel_; }
     eng::MenuItemImage* closeButton() const { return closeButton_; }
+    eng::MenuItemImage* resumeButton() const { return resumeButton_; }
     eng::MenuItemImage* restartButton() const { return restartButton_; }
     eng::MenuItemImage* quitButton() const { return quitButton_; }
     eng::Sprite* upperBoard() const { return upperBoard_; }
@@ -189,9 +192,11 @@ private:
     eng::Label* coinLabel_ = nullptr;
     eng::Menu* backdropMenu_ = nullptr;
     eng::Menu* closeMenu_ = nullptr;
+    eng::Menu* resumeMenu_ = nullptr;
     eng::Menu* restartMenu_ = nullptr;
     eng::Menu* quitMenu_ = nullptr;
     eng::MenuItemImage* closeButton_ = nullptr;
+    eng::MenuItemImage* resumeButton_ = nullptr;
     eng::MenuItemImage* restartButton_ = nullptr;
     eng::MenuItemImage* quitButton_ = nullptr;
     eng::Sprite* upperBoard_ = nullptr;

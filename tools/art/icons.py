@@ -140,14 +140,14 @@ def round_button(w, h, fill, name, icon_scale=0.55, badge=None):
     return out
 
 
-def pill_button(w, h, fill, label=None, size=None, name=None, shine=0.38, shine_opacity=0.3):
+def pill_button(w, h, fill, label=None, size=None, name=None, shine=0.38, shine_opacity=0.3, icon_col="white"):
     """A pill-shaped button; `shine` is the height of its top highlight, as a share of the face."""
     out = [S.rect(4, 8, w - 8, h - 10, "#000000", rx=(h - 10) / 2, stroke="none", opacity=0.2),
            S.rect(4, 4, w - 8, h - 12, fill, rx=(h - 12) / 2, sw=5),
            S.rect(14, 10, w - 28, (h - 12) * shine, "white", rx=(h - 12) * shine / 2, stroke="none",
                   opacity=shine_opacity)]
     if name:
-        out += icon(name, w / 2, h / 2 - 2, h * 0.55)
+        out += icon(name, w / 2, h / 2 - 2, h * 0.55, icon_col)
     if label:
         out.append(S.text(w / 2, h / 2 - 2, label, size or h * 0.45, stroke=S.darker(fill, 0.4), sw=5))
     return out

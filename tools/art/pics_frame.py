@@ -105,6 +105,43 @@ add("Zuli_LevelCompleted_light_1.png", LIGHTS_W, LIGHTS_H, lights(0))
 add("Zuli_LevelCompleted_light_2.png", LIGHTS_W, LIGHTS_H, lights(1))
 
 
+# The cue to tap the completion popup: a hand pointing up, its fingertip at TAP_TIP of the
+# canvas (from the top left), and the ring that spreads from under the fingertip.
+TAP_HAND_W, TAP_HAND_H = 150, 190
+TAP_TIP = (58, 16)
+
+
+def _tap_hand_shapes(fill, stroke, sw):
+    """The hand's silhouette: index finger, three curled fingers, thumb, palm and cuff."""
+    return [S.rect(42, 8, 32, 104, fill, rx=16, stroke=stroke, sw=sw),
+            S.rect(68, 66, 28, 54, fill, rx=14, stroke=stroke, sw=sw),
+            S.rect(90, 74, 26, 50, fill, rx=13, stroke=stroke, sw=sw),
+            S.rect(110, 84, 24, 44, fill, rx=12, stroke=stroke, sw=sw),
+            S.ellipse(36, 118, 16, 28, fill, stroke=stroke, sw=sw, rot=-35),
+            S.rect(38, 92, 96, 72, fill, rx=30, stroke=stroke, sw=sw),
+            S.rect(44, 148, 84, 30, "white" if fill != stroke else fill, rx=10, stroke=stroke, sw=sw)]
+
+
+@pic("Complete_TapHand.png", TAP_HAND_W, TAP_HAND_H)
+def tap_hand():
+    ink = "#7A4A2E"
+    out = [S.g(_tap_hand_shapes("#000000", "#000000", 12), "translate(3 4)", opacity=0.2)]
+    out += _tap_hand_shapes(ink, ink, 9)
+    out += _tap_hand_shapes("skin", "none", 0)
+    # the curled fingers' creases, the nail and the cuff's seam
+    out += [S.line(x, y0, x, y1, S.darker(S.c("skin"), 0.3), sw=3) for x, y0, y1 in
+            ((70, 72, 112), (92, 80, 116), (112, 90, 120))]
+    out += [S.ellipse(58, 24, 9, 7, "#FFE9DA", stroke="none"),
+            S.line(48, 162, 124, 162, "coat_shade", sw=3)]
+    return out
+
+
+@pic("Complete_TapRing.png", 120, 120)
+def tap_ring():
+    return [S.circle(60, 60, 50, "none", stroke="white", sw=9, opacity=0.9),
+            S.circle(60, 60, 50, "none", stroke="#FFD23F", sw=4)]
+
+
 @pic("Setting_PopupBox.png", 480, 460)
 def setting_box():
     out = F.panel(6, 6, 466, 444, "#FFF6E0", "#37BDB8")

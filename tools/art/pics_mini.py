@@ -113,6 +113,8 @@ def pause_box():
 
 add("Pausegame_Close.png", 84, 84, lambda: I.round_button(84, 84, "#FF5A5F", "close"))
 add("Pausegame_Button.png", 300, 96, lambda: I.pill_button(300, 96, "#5CCB5F"))
+# Back to play: as big as the other buttons, with the play sign a child knows from any player.
+add("Pausegame_Resume.png", 300, 96, lambda: I.pill_button(300, 96, "#5CCB5F", name="play", icon_col="#1B2A49"))
 add("GameOver_Score.png", 300, 90, lambda: [S.rect(5, 5, 290, 80, "#FFF1B3", rx=20, stroke="#FFB400", sw=5)])
 
 

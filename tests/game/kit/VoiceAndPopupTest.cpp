@@ -3,6 +3,7 @@
 #include "kit/LevelCompleted.h"
 #include "kit/ParticleCompletion.h"
 #include "kit/PlayVocal.h"
+#include "ui/TapCue.h"
 
 #include "frame/GameGlobals.h"
 
@@ -145,6 +146,39 @@ TEST_F(PopupTest, DoctorWalksInAndRaysFadeInWithIndependentTurns) {
     EXPECT_FLOAT_EQ(popup->backgroundButton()->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(popup->backgroundButton()->getScaleY(), 1.4f);
     EXPECT_EQ(popup->backgroundButton()->getOpacity(), 150);
+}
+
+// Nothing says "tap" at first; after two seconds a hand under the doctor nods at the screen
+// and the ring under its fingertip spreads, and a tap on the hand still closes the popup.
+TEST_F(PopupTest, AfterTwoSecondsAHandShowsWhereToTap) {
+    harness.advance(1.9);
+    EXPECT_EQ(popup->tapCue(), nullptr);
+    harness.advance(0.2);
+    TapCue* cue = popup->tapCue();
+    ASSERT_NE(cue, nullptr);
+    EXPECT_NE(cue->hand()->getTexture(), nullptr);
+    const eng::Vec2 tip = cue->getPosition();
+    EXPECT_GT(tip.y + 10.0f, 0.0f);
+    EXPECT_LT(tip.y, popup->doctor()->getPositionY() - 200.0f) << "under the doctor's feet";
+    // The hand is on the screen and nods: its scale and place change over one nod.
+    float lowest = 1.0f, highest = 0.0f;
+    uint8_t ringMost = 0;
+    for (int i = 0; i < 24; ++i) {
+        harness.advance(0.05);
+        const eng::Rect hand = cue->hand()->boundingBox();
+        EXPECT_GE(tip.x + hand.minX(), 0.0f);
+        EXPECT_LE(tip.x + hand.maxX(), 768.0f);
+        EXPECT_GE(tip.y + hand.minY(), 0.0f);
+        lowest = std::min(lowest, cue->hand()->getScaleX());
+        highest = std::max(highest, cue->hand()->getScaleX());
+        ringMost = std::max(ringMost, cue->ring()->getOpacity());
+    }
+    EXPECT_LT(lowest, 0.95f);
+    EXPECT_GT(highest, 0.97f);
+    EXPECT_GT(ringMost, 100);
+    harness.tap(tip.x + 20.0f, tip.y - 60.0f);
+    EXPECT_EQ(harness.sceneNames().size(), 1u);
+    EXPECT_TRUE(isExitView);
 }
 
 TEST(PopupRays, RotationsCoverZeroToThreeSixtyInclusive) {

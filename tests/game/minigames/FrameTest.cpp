@@ -197,6 +197,7 @@ TEST(MiniGameFrame, GameOverLeavesOnlyTheQuitButton) {
     EXPECT_TRUE(frame->pauseLayer()->isVisible());
     EXPECT_FALSE(frame->restartButton()->getParent()->isVisible());
     EXPECT_FALSE(frame->closeButton()->getParent()->isVisible());
+    EXPECT_FALSE(frame->resumeButton()->getParent()->isVisible());
     EXPECT_FLOAT_EQ(frame->quitButton()->getParent()->getPositionY(), 350.0f);
     EXPECT_EQ(frame->upperBoardLabel()->getString(), "7");
     EXPECT_EQ(frame->timeLabel()->getString(), "0");
@@ -206,7 +207,7 @@ TEST(MiniGameFrame, GameOverLeavesOnlyTheQuitButton) {
     EXPECT_EQ(frame->timeLeft(), 0);
     EXPECT_EQ(run.game<Matching>()->piece(3, 3)->getPosition(), before);
     // The restart place does nothing now.
-    run.harness().tap(384, 612);
+    run.harness().tap(384, 512);
     run.wait(1.0);
     EXPECT_EQ(run.frame(), frame);
 }
@@ -229,6 +230,37 @@ TEST(MiniGameFrame, PauseStopsThePlayAndCloseResumesIt) {
     EXPECT_EQ(frame->timeLeft(), 58);
 }
 
+// The way back to play is a button as big as restart and quit (the cross is small for a
+// child's finger); the three stand apart inside the box.
+TEST(MiniGameFrame, TheResumeButtonIsAsBigAsTheOthersAndResumes) {
+    MiniGameRun run(kMatching);
+    run.startPlaying();
+    MiniGameFrame* frame = run.frame();
+    run.harness().tap(700, 970);
+    run.wait(0.6);
+    const auto worldBox = [](eng::MenuItemImage* button) {
+        const eng::Rect box = button->boundingBox();
+        const eng::Vec2 origin = button->getParent()->convertToWorldSpace({box.minX(), box.minY()});
+        return eng::Rect(origin.x, origin.y, box.size.width, box.size.height);
+    };
+    const eng::Rect resume = worldBox(frame->resumeButton());
+    const eng::Rect restart = worldBox(frame->restartButton());
+    const eng::Rect quit = worldBox(frame->quitButton());
+    EXPECT_EQ(resume.size, restart.size);
+    EXPECT_EQ(resume.size, quit.size);
+    EXPECT_GE(resume.minY(), restart.maxY() + 40);
+    EXPECT_GE(restart.minY(), quit.maxY() + 40);
+    const eng::Rect box = frame->pauseBox()->boundingBox();
+    EXPECT_LE(resume.maxY(), box.maxY() - 40);
+    EXPECT_GE(quit.minY(), box.minY() + 40);
+    run.wait(1.0);
+    const int paused = frame->timeLeft();
+    run.harness().tap(resume.midX(), resume.midY());
+    EXPECT_FALSE(frame->pauseLayer()->isVisible());
+    run.wait(1.05);
+    EXPECT_EQ(frame->timeLeft(), paused - 1);
+}
+
 TEST(MiniGameFrame, RestartKeepsTheHintAwayAndQuitBringsItBack) {
     MiniGameRun run(kMatching);
     run.startPlaying();
@@ -236,7 +268,7 @@ TEST(MiniGameFrame, RestartKeepsTheHintAwayAndQuitBringsItBack) {
     run.frame()->addScore(12);
     run.harness().tap(700, 970);
     run.wait(0.6);
-    run.harness().tap(384, 612);  // restart
+    run.harness().tap(384, 512);  // restart
     run.wait(1.2);
     MiniGameFrame* second = run.frame();
     ASSERT_NE(second, nullptr);
@@ -249,7 +281,7 @@ TEST(MiniGameFrame, RestartKeepsTheHintAwayAndQuitBringsItBack) {
     run.wait(4.0);
     run.harness().tap(700, 970);
     run.wait(0.6);
-    run.harness().tap(384, 412);  // quit
+    run.harness().tap(384, 348);  // quit
     run.wait(0.1);
     EXPECT_TRUE(store().getBool(keys::MatchingHelp));
     EXPECT_EQ(run.scenes(), std::vector<std::string>{"HelloWorld"});

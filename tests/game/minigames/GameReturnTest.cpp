@@ -41,7 +41,7 @@ TEST(GameReturn, QuittingAGameFromTheHubLeavesTheHubsBackKeyWorking) {
     game.wait(4.2);
     game.harness().tap(700, 970);  // pause
     game.wait(0.6);
-    game.harness().tap(384, 412);  // quit
+    game.harness().tap(384, 348);  // quit
     game.wait(0.1);
     ASSERT_EQ(game.scenes(), Scenes{"LevelScreen"});
     EXPECT_EQ(isOpenShopScreen, 0);  // not from the tools shop: left alone
