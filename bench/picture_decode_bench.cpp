@@ -1,5 +1,5 @@
 // Decoding the game's pictures: every PNG under the asset folder into the engine's pixel
-// buffer, one after another on one thread (the decoder alone), and through the texture cache
+// buffer, one after another on one thread (the decoder alone, and libpng alone for reference), and through the texture cache
 // with the decode workers as a scene asks for them (files read, size known, pixels collected).
 #include "engine/platform/Platform.h"
 #include "engine/render/PictureDecodeQueue.h"
@@ -41,7 +41,11 @@ std::vector<uint8_t> readFile(const fs::path& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void BM_DecodeEveryPicture(benchmark::State& state) {
+using Decode = eng::Bitmap (*)(const uint8_t*, size_t, std::string&);
+
+// The decoder as the game uses it (libdeflate's quick path for the game's layouts), and libpng
+// alone as its reference.
+void BM_DecodeEveryPicture(benchmark::State& state, Decode decode) {
     std::vector<std::vector<uint8_t>> files;
     for (const std::string& path : picturePaths()) files.push_back(readFile(fs::path(assetFolder()) / path));
     size_t bytes = 0;
@@ -49,7 +53,7 @@ void BM_DecodeEveryPicture(benchmark::State& state) {
         bytes = 0;
         for (const auto& file : files) {
             std::string error;
-            eng::Bitmap pixels = eng::PngDecoder::decode(file.data(), file.size(), error);
+            eng::Bitmap pixels = decode(file.data(), file.size(), error);
             bytes += pixels.byteSize();
             benchmark::DoNotOptimize(pixels.data());
         }
@@ -73,7 +77,10 @@ void BM_LoadEveryPictureThroughTheCache(benchmark::State& state) {
     state.counters["pictures"] = static_cast<double>(paths.size());
 }
 
-BENCHMARK(BM_DecodeEveryPicture)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_DecodeEveryPicture, game, &eng::PngDecoder::decode)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_DecodeEveryPicture, libpng, &eng::PngDecoder::decodeWithLibpng)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 BENCHMARK(BM_LoadEveryPictureThroughTheCache)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

@@ -3,7 +3,8 @@
 # the NDK release).
 #
 # The engine's third-party libraries come as prebuilt or static modules of the same names,
-# found on NDK_MODULE_PATH: box2d, curl, plist, sqlite3, png (libpng), freetype and harfbuzz;
+# found on NDK_MODULE_PATH: box2d, curl, plist, sqlite3, png (libpng), deflate (libdeflate),
+# freetype and harfbuzz;
 # zlib, the log, the asset manager and OpenGL ES 2 are the NDK's own.
 #
 # The library is built from exactly the sources CMake's wellbo_jni links (the check
@@ -41,15 +42,15 @@ WELLBO_SOURCES := \
 LOCAL_SRC_FILES := $(WELLBO_SOURCES:$(LOCAL_PATH)/%=%)
 
 LOCAL_C_INCLUDES := $(WELLBO_ROOT) $(WELLBO_ROOT)/Classes $(LOCAL_PATH)
-# No built-in asset folder: the app passes its own to nativeConfigure. libpng decodes the
-# pictures.
+# No built-in asset folder: the app passes its own to nativeConfigure. libdeflate inflates the
+# game's own picture layouts, libpng decodes any other.
 LOCAL_CPPFLAGS := -std=c++17 -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor \
-    -DWELLBO_ASSET_DIR=\"\" -DWELLBO_HAVE_LIBPNG=1
+    -DWELLBO_ASSET_DIR=\"\" -DWELLBO_HAVE_LIBPNG=1 -DWELLBO_HAVE_LIBDEFLATE=1
 LOCAL_CPP_FEATURES := rtti exceptions
 # zlib inflates the pictures embedded in particle files; the log goes to logcat; GLESv2 draws
 # into the GL context the app's GLSurfaceView makes current (which also owns the EGL side).
 LOCAL_LDLIBS := -lz -llog -landroid -lGLESv2
-LOCAL_STATIC_LIBRARIES := box2d plist curl sqlite3 png
+LOCAL_STATIC_LIBRARIES := box2d plist curl sqlite3 png deflate
 # FreeType draws and HarfBuzz shapes the labels' text (no SDL: the library needs none).
 LOCAL_STATIC_LIBRARIES += freetype harfbuzz
 
@@ -60,5 +61,6 @@ $(call import-module,curl)
 $(call import-module,plist)
 $(call import-module,sqlite3)
 $(call import-module,png)
+$(call import-module,deflate)
 $(call import-module,freetype)
 $(call import-module,harfbuzz)

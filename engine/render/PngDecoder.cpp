@@ -1,5 +1,7 @@
 #include "engine/render/PngDecoder.h"
 
+#include "engine/render/DeflatePngDecoder.h"
+
 #if WELLBO_HAVE_LIBPNG
 #include <png.h>
 
@@ -95,6 +97,11 @@ bool decodeInto(png_structp png, png_infop info, MemoryReader& reader, Bitmap& o
 bool PngDecoder::available() { return true; }
 
 Bitmap PngDecoder::decode(const uint8_t* data, size_t size, std::string& error) {
+    Bitmap quick = DeflatePngDecoder::decode(data, size);
+    return quick.empty() ? decodeWithLibpng(data, size, error) : std::move(quick);
+}
+
+Bitmap PngDecoder::decodeWithLibpng(const uint8_t* data, size_t size, std::string& error) {
     MemoryReader reader{data, data ? size : 0, 0, {0}};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, onError, onWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -122,6 +129,10 @@ bool PngDecoder::available() { return false; }
 Bitmap PngDecoder::decode(const uint8_t*, size_t, std::string& error) {
     error = "built without libpng";
     return Bitmap();
+}
+
+Bitmap PngDecoder::decodeWithLibpng(const uint8_t* data, size_t size, std::string& error) {
+    return decode(data, size, error);
 }
 
 #endif

@@ -1,6 +1,6 @@
 #pragma once
-// Decodes PNG files with libpng straight into the engine's Bitmap, with no second conversion
-// pass. Every layout is read: 8-bit RGB and RGBA as they are, and palette, grey, grey + alpha,
+// Decodes PNG files straight into the engine's Bitmap, with no second conversion pass: the
+// game's own layouts through DeflatePngDecoder's quick path, everything else with libpng. Every layout is read: 8-bit RGB and RGBA as they are, and palette, grey, grey + alpha,
 // 16-bit and transparent-colour (tRNS) files expanded to 8-bit RGBA, giving the pixels the
 // desktop's picture loader gave for them (a transparent colour becomes alpha 0, 16-bit samples
 // keep their high byte). Safe to call from any thread: it touches no shared state and reports
@@ -21,6 +21,8 @@ public:
     static bool available();
     // The decoded picture, or an empty bitmap with `error` set.
     static Bitmap decode(const uint8_t* data, size_t size, std::string& error);
+    // The same through libpng alone (the reference the quick path is measured against).
+    static Bitmap decodeWithLibpng(const uint8_t* data, size_t size, std::string& error);
 };
 
 }  // namespace eng

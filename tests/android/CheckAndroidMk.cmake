@@ -11,6 +11,7 @@ cmake_minimum_required(VERSION 3.20)
 # (part of the C library there).
 set(ndk_name_ZLIB::ZLIB "ldlib -lz")
 set(ndk_name_PNG::PNG "module png")
+set(ndk_name_PkgConfig::LIBDEFLATE "module deflate")
 set(ndk_name_PkgConfig::GLESV2 "ldlib -lGLESv2")
 set(ndk_name_PkgConfig::EGL "ldlib -lEGL")
 set(ndk_name_PkgConfig::LIBLOG "ldlib -llog")

@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DeflatePngDecoder.h"
 #include "engine/render/PictureDecodeQueue.h"
 #include "engine/render/PngDecoder.h"
 #include "engine/render/PngHeader.h"
@@ -44,6 +45,7 @@ struct PngSpec {
     bool transparentColor = false;  // a tRNS chunk (a colour key, or palette alphas)
     uint8_t alpha = 0;              // 0: random alpha; otherwise every pixel's alpha
     unsigned seed = 7;
+    int filters = PNG_ALL_FILTERS;  // the row filters the writer may choose from
 };
 
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {
@@ -74,6 +76,7 @@ Bytes makePng(const PngSpec& spec) {
     } else if (spec.transparentColor) {
         png_set_tRNS(png, info, nullptr, 0, &key);
     }
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, spec.filters);
     png_write_info(png, info);
     png_set_interlace_handling(png);
     const int channels = spec.colorType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
@@ -249,9 +252,61 @@ TEST(PngDecoder, GivesSdlImagePixelsForEveryGamePicture) {
         SDL_Surface* reference = decodeWithSdlImage(file);
         EXPECT_TRUE(samePixels(decoded, reference)) << entry.path() << " " << error;
         SDL_FreeSurface(reference);
+        EXPECT_FALSE(DeflatePngDecoder::decode(file.data(), file.size()).empty()) << entry.path() << " took the slow way";
         ++compared;
     }
     EXPECT_GT(compared, 100);
+}
+
+bool samePixels(const Bitmap& a, const Bitmap& b) {
+    if (a.empty() || b.empty() || a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.row(y), b.row(y), static_cast<size_t>(a.width()) * 4) != 0) return false;
+    }
+    return true;
+}
+
+// The quick path takes 8-bit RGB and RGBA files that are not interlaced, whatever filters
+// their rows use and however many IDAT chunks hold their data, and gives libpng's pixels; every
+// other layout, and any file it cannot check, it leaves to libpng.
+TEST(PngDecoder, QuickPathTakesTheGameLayoutsAndGivesLibpngsPixels) {
+    const int filters[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH, PNG_ALL_FILTERS};
+    for (int colorType : {PNG_COLOR_TYPE_RGB, PNG_COLOR_TYPE_RGB_ALPHA}) {
+        for (int filter : filters) {
+            PngSpec spec{97, 61, colorType};  // some 17 to 23 KB of data: several IDAT chunks
+            spec.filters = filter;
+            const Bytes file = makePng(spec);
+            std::string error;
+            const Bitmap reference = PngDecoder::decodeWithLibpng(file.data(), file.size(), error);
+            ASSERT_FALSE(reference.empty()) << error;
+            EXPECT_TRUE(samePixels(DeflatePngDecoder::decode(file.data(), file.size()), reference))
+                << "colour type " << colorType << " filters " << filter;
+        }
+    }
+    const Bytes good = makePng(PngSpec{40, 40, PNG_COLOR_TYPE_RGB_ALPHA});
+    Bytes badCrc = good;
+    badCrc[badCrc.size() - 20] ^= 0x01;
+    Bytes badChecksum = good;
+    // The zlib checksum is the last four bytes before the IDAT's CRC; the CRC is made to fit.
+    const size_t idat = 8 + 25;
+    const size_t length = static_cast<size_t>(good[idat]) << 24 | good[idat + 1] << 16 | good[idat + 2] << 8 | good[idat + 3];
+    badChecksum[idat + 8 + length - 1] ^= 0x01;
+    const uLong crc = crc32(0, badChecksum.data() + idat + 4, static_cast<uInt>(length + 4));
+    for (int i = 0; i < 4; ++i) badChecksum[idat + 8 + length + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    const std::pair<const char*, Bytes> declined[] = {
+        {"interlaced", makePng(PngSpec{31, 17, PNG_COLOR_TYPE_RGB_ALPHA, 8, true})},
+        {"a transparent colour", makePng(PngSpec{13, 9, PNG_COLOR_TYPE_RGB, 8, false, true})},
+        {"16-bit", makePng(PngSpec{13, 9, PNG_COLOR_TYPE_RGB_ALPHA, 16})},
+        {"a palette", makePng(PngSpec{17, 11, PNG_COLOR_TYPE_PALETTE})},
+        {"grey", makePng(PngSpec{17, 11, PNG_COLOR_TYPE_GRAY})},
+        {"a damaged IDAT", badCrc},
+        {"a wrong zlib checksum", badChecksum},
+        {"cut short", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
+    };
+    for (const auto& c : declined) {
+        ASSERT_FALSE(c.second.empty()) << c.first;
+        EXPECT_TRUE(DeflatePngDecoder::decode(c.second.data(), c.second.size()).empty()) << c.first;
+    }
 }
 
 TEST(PngDecoder, DamagedDataGivesAnErrorAndNoPixels) {
