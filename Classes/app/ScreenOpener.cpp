@@ -2,6 +2,7 @@
 
 #include "frame/GameGlobals.h"
 #include "frame/JavaBridge.h"
+#include "frame/NavigationState.h"
 #include "hub/HelloWorld.h"
 #include "hub/LevelScreen.h"
 #include "app/TreatmentRegistry.h"
@@ -45,7 +46,7 @@ bool openTreatmentOverHub(const std::string& className, bool /*shopMode*/) {
     }
     // The title goes, and with it a daily bonus popup it may show: a child closes that popup
     // before the play button leads on.
-    isOpenReward = 0;
+    NavigationState::dailyBonusClosed();
     JavaBridge::instance().setMainScreen(false);
     eng::Director::instance().replaceScene(scene);
     if (number == TreatmentRegistry::kBag) return hub->openBag();
@@ -62,8 +63,7 @@ constexpr const char* kShopModeExitKey = "ScreenOpener.shopModeExit";
 void restoreShopStateWhenTheChooserGoes(HelloWorld* title) {
     title->schedule(kShopModeExitKey, [title](float) {
         if (title->getChildByTag(HelloWorld::kMiniGameChooserTag)) return;
-        isOpenShopScreen = 0;
-        isComeFromToolsShopScreen = 0;
+        NavigationState::shopClosed();
         title->unschedule(kShopModeExitKey);
     });
 }
@@ -84,8 +84,7 @@ bool openGameOverChooser(const std::string& className, bool shopMode) {
     auto* chooser = dynamic_cast<MiniGame_LevelScreen*>(title->getChildByTag(HelloWorld::kMiniGameChooserTag));
     if (!chooser) return false;
     if (shopMode) {
-        isComeFromToolsShopScreen = 1;
-        isOpenShopScreen = 3;
+        NavigationState::chooserOpenedFromShop();
         restoreShopStateWhenTheChooserGoes(title);
     }
     chooser->Menu(chooser->gameButton(slot));

@@ -5,6 +5,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/JavaBridge.h"
 #include "frame/Navigation.h"
+#include "frame/NavigationState.h"
 #include "ui/ButtonFeedback.h"
 
 #include "engine/render/Label.h"
@@ -88,27 +89,24 @@ void InappChoice::addWallet() {
 void InappChoice::InAppAction(eng::Node* item) {
     if (!item || item->getTag() != kPlayTag) return;
     ButtonFeedback::playSound();
-    isComeFromToolsShopScreen = 1;
+    NavigationState::chooserOpenedFromShop();
     if (eng::Layer* chooser = Navigation::newMiniGameChooser()) addChild(chooser, kChooserZ, kChooserTag);
     schedule(&InappChoice::UpdateCoin, 0.0f);
-    isOpenShopScreen = 3;
 }
 
 void InappChoice::UpdateCoin(float) { wallet_->setString(std::to_string(ORBRewards::getCoins())); }
 
 void InappChoice::CloseAction(eng::Node* item) {
-    isOpenShopScreen = 1;
+    NavigationState::coinsPopupClosed();
     ButtonFeedback::playSound();
     slideOut(menu_, item, true);
-    isComeFromToolsShopScreen = 0;
     scheduleOnce(&InappChoice::RemoveView, kRemoveAfter);
 }
 
 void InappChoice::RemoveView(float) { removeFromParent(); }
 
 void InappChoice::keyBackClicked() {
-    if (isOpenShopScreen != 3) return;
+    if (NavigationState::backStep(BackScreen::CoinsPopup) != BackStep::CloseChooser) return;
     removeChildByTag(kChooserTag);
-    isOpenShopScreen = 2;
-    isComeFromToolsShopScreen = 0;
+    NavigationState::chooserClosedOverShop();
 }

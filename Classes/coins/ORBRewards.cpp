@@ -5,6 +5,7 @@
 #include "frame/CalendarDate.h"
 #include "frame/GameGlobals.h"
 #include "frame/JavaBridge.h"
+#include "frame/NavigationState.h"
 #include "frame/SettingsKeys.h"
 #include "ui/ButtonFeedback.h"
 #include "ui/DimBackdrop.h"
@@ -403,7 +404,7 @@ void ORBRewards::CloseAction(eng::Node* item) {
 // Both close paths hand the screen back to the title: more-games button, main-screen flag.
 void ORBRewards::leaveTitleInFront() {
     JavaBridge::instance().showMore();
-    isOpenReward = 0;
+    NavigationState::dailyBonusClosed();
     JavaBridge::instance().setMainScreen(true);
 }
 

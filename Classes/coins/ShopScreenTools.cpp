@@ -6,6 +6,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/JavaBridge.h"
+#include "frame/NavigationState.h"
 #include "ui/ButtonFeedback.h"
 
 #include "engine/render/Label.h"
@@ -49,9 +50,8 @@ bool ShopScreenTools::init() {
 void ShopScreenTools::InAppAction(eng::Node*) {
     if (CustomInApp::checkInApp1()) return;
     if (!CustomInApp::PurchaseInApp1(CustomInApp::kToolsPrice)) {
-        isComeFromToolsShopScreen = 1;
+        NavigationState::coinsPopupOpened();
         if (InappChoice* popup = InappChoice::create()) addChild(popup, kPopupZ, kPopupTag);
-        isOpenShopScreen = 2;
         ButtonFeedback::playSound();
         return;
     }
@@ -62,7 +62,7 @@ void ShopScreenTools::InAppAction(eng::Node*) {
 }
 
 void ShopScreenTools::CloseAction(eng::Node* item) {
-    isOpenShopScreen = 0;
+    NavigationState::shopClosing();
     ButtonFeedback::playSound();
     // Both buttons go dead: the unlock button of a closing shop must not open its popup.
     unlockMenu_->setEnabled(false);
@@ -72,14 +72,12 @@ void ShopScreenTools::CloseAction(eng::Node* item) {
 
 void ShopScreenTools::RemoveView(float) {
     if (isShowMore == 1) JavaBridge::instance().ORBPromotion_ShowMoreButton();
-    isComeFromToolsShopScreen = 0;
+    NavigationState::shopGone();
     removeFromParent();
 }
 
 void ShopScreenTools::keyBackClicked() {
-    if (isOpenShopScreen != 2) return;
+    if (NavigationState::backStep(BackScreen::ToolsShop) != BackStep::CloseCoinsPopup) return;
     removeChildByTag(kPopupTag);
-    isOpenShopScreen = 1;
-    // The popup went with the key: the games it opens no longer count for the shop.
-    isComeFromToolsShopScreen = 0;
+    NavigationState::coinsPopupClosed();
 }

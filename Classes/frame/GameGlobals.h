@@ -1,8 +1,9 @@
 #pragma once
 // Process-wide game state that lives only while the process runs (never saved).
 //
-// Every screen reads and writes these directly, on the rendering thread only, so they are
-// plain variables without locks. The initial values are the ones a fresh process starts with.
+// Every screen reads these directly, on the rendering thread only, so they are plain variables
+// without locks. The popup and navigation flags below are written only by the moves of
+// frame/NavigationState.h; the others are written directly. The initial values are the ones a fresh process starts with.
 // The zoom callback from the Java side may arrive on another thread: it never touches these
 // itself but hands its value over (frame/ZoomCallback.h).
 //

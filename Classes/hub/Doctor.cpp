@@ -2,6 +2,7 @@
 
 #include "frame/GameGlobals.h"
 #include "frame/Navigation.h"
+#include "frame/NavigationState.h"
 #include "frame/SettingsKeys.h"
 #include "hub/DoctorHost.h"
 #include "hub/TreatmentSpots.h"
@@ -91,7 +92,7 @@ void Doctor::onTap() {
         }
         eng::AudioPlayer::instance().playEffect(kPress);
         host_.showPopup(popup, kShopZ, kShopTag);
-        isOpenShopScreen = 1;
+        NavigationState::shopOpened();
         return;
     }
     doctor_->runAction(eng::ScaleTo::create(0.3f, 0.5f, 1.0f));

@@ -7,6 +7,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/JavaBridge.h"
+#include "frame/NavigationState.h"
 #include "frame/OrbMultiLanguageString.h"
 #include "frame/SettingsKeys.h"
 #include "hub/LanguageSelection.h"
@@ -91,7 +92,7 @@ bool HelloWorld::init() {
     setKeypadEnabled(true);
     eng::AudioPlayer::instance().stopAllEffects();
 
-    isShowMore = 1;
+    NavigationState::titleOpened();
     JavaBridge::instance().showMore();
     if (isViewScale == 1) iplus = 0;
     JavaBridge::instance().setMainScreen(true);
@@ -112,9 +113,7 @@ bool HelloWorld::init() {
     fitToScreen();
     ZoomPresentation::schedulePerFrame(this, ZoomVariant::Title);
 
-    isFromMainScreen = 1;
     SelectedLevel = 0;
-    isShowMorePopup = 1;
     scheduleOnce(&HelloWorld::TitleSound, kTouchesOffSeconds);
     return true;
 }
@@ -172,7 +171,7 @@ void HelloWorld::clearTreatmentProgress() {
 void HelloWorld::openDailyBonusIfDue() {
     CalendarDate* today = CalendarDate::createWithCurrentTime();
     if (!today || !DailyBonusWindow::claimToday(*today)) return;
-    isOpenReward = 1;
+    NavigationState::dailyBonusOpened();
     JavaBridge::instance().setMainScreen(false);
     ORBRewards* popup = ORBRewards::create();
     if (popup) addChild(popup, ORBRewards::kZOrder, kRewardsTag);
@@ -232,11 +231,9 @@ void HelloWorld::openMiniGameChooser() {
     eng::Layer* chooser = MiniGameChooserOpener::build("HelloWorld");
     if (!chooser) return;
     JavaBridge::instance().setMainScreen(false);
-    isShowMore = 1;
     MiniGameChooserOpener::layOver(*this, chooser, {kPopupZ, kMiniGameChooserTag, PopupEntrance::RiseAndGrow});
-    isShowMorePopup = 1;
+    NavigationState::chooserOpenedOnTitle();
     JavaBridge::instance().Full_Ad_Show();
-    isOpenMiniLevel = 1;
     ButtonFeedback::playSound();
 }
 
@@ -250,9 +247,7 @@ void HelloWorld::pressPlay() {
 
 void HelloWorld::openLanguageChooser() {
     JavaBridge::instance().setMainScreen(false);
-    isShowMorePopup = 1;
-    isOpenMultiLanguage = 1;
-    isShowMore = 1;
+    NavigationState::languageChooserOpenedOnTitle();
     ButtonFeedback::playSound();
     removeChildByTag(kLanguageChooserTag);
     LanguageSelection* popup = LanguageSelection::create();
@@ -285,23 +280,28 @@ void HelloWorld::Transition(float) {
 
 void HelloWorld::keyBackClicked() {
     JavaBridge& java = JavaBridge::instance();
-    if (isOpenReward == 1) {
-        isOpenReward = 0;
-        removeChildByTag(kRewardsTag);
-        java.setMainScreen(true);
-        java.showMore();
-    } else if (isOpenMiniLevel == 1) {
-        removeChildByTag(kMiniGameChooserTag);
-        java.setMainScreen(true);
-        isOpenMiniLevel = 0;
-        java.showMore();
-    } else if (isOpenMultiLanguage == 1) {
-        removeChildByTag(kLanguageChooserTag);
-        java.setMainScreen(true);
-        isOpenMultiLanguage = 0;
-        java.showMore();
-    } else {
-        java.getInstance();
-        eng::log("Back Key Click");
+    switch (NavigationState::backStep(BackScreen::Title)) {
+        case BackStep::CloseDailyBonus:
+            NavigationState::dailyBonusClosed();
+            removeChildByTag(kRewardsTag);
+            java.setMainScreen(true);
+            java.showMore();
+            break;
+        case BackStep::CloseChooser:
+            removeChildByTag(kMiniGameChooserTag);
+            java.setMainScreen(true);
+            NavigationState::chooserClosedByBackKey();
+            java.showMore();
+            break;
+        case BackStep::CloseLanguageChooser:
+            removeChildByTag(kLanguageChooserTag);
+            java.setMainScreen(true);
+            NavigationState::languageChooserClosed();
+            java.showMore();
+            break;
+        default:
+            java.getInstance();
+            eng::log("Back Key Click");
+            break;
     }
 }

@@ -3,6 +3,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/JavaBridge.h"
+#include "frame/NavigationState.h"
 #include "frame/SettingsKeys.h"
 #include "hub/HelloWorld.h"
 #include "ui/ButtonFeedback.h"
@@ -91,7 +92,7 @@ void LanguageSelection::Button_TouchMethod(eng::Node* item) {
 }
 
 void LanguageSelection::close() {
-    isOpenMultiLanguage = 0;
+    NavigationState::languageChooserClosed();
     ButtonFeedback::playSound();
     JavaBridge& java = JavaBridge::instance();
     if (isShowMorePopup == 1) {
@@ -105,7 +106,7 @@ void LanguageSelection::close() {
 
 void LanguageSelection::choose(int languageId) {
     LanguageID = languageId;
-    isOpenMultiLanguage = 0;
+    NavigationState::languageChooserClosed();
     ButtonFeedback::playSound();
     eng::SettingsStore& store = eng::SettingsStore::instance();
     store.setBool(keys::IsLocalAppLanguage, true);

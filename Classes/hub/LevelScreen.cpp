@@ -4,6 +4,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/JavaBridge.h"
+#include "frame/NavigationState.h"
 #include "frame/SettingsKeys.h"
 #include "hub/HelloWorld.h"
 #include "hub/LanguageSelection.h"
@@ -79,7 +80,7 @@ bool LevelScreen::init() {
     if (isViewScale == 1) iplus = 0;
     setKeypadEnabled(true);
     setTouchEnabled(true);
-    isShowMorePopup = 0;
+    NavigationState::hubOpened();
     eng::AudioPlayer::instance().stopAllEffects();
     JavaBridge::instance().showMore();
     JavaBridge::instance().Full_Ad_Show();
@@ -99,7 +100,6 @@ bool LevelScreen::init() {
     coins_ = LabelCoins::create();
     addChild(coins_);
     coins_->setPosition(-100, 258 + static_cast<float>(iplus));
-    isShowMore = 1;
 
     if (isViewScale == 0) {
         ZoomPresentation::squeezeForDevice(this, background_);
@@ -182,7 +182,7 @@ void LevelScreen::drawCurtains() {
     rightCurtain_->runAction(eng::MoveTo::create(0.5f, kRightDrawn));
     leftCurtain_->runAction(eng::MoveTo::create(0.5f, kLeftDrawn));
     setKeypadEnabled(false);
-    isExitView = false;
+    NavigationState::treatmentOpening();
 }
 
 void LevelScreen::touchesBegan(const eng::TouchList& touches) {
@@ -229,7 +229,7 @@ void LevelScreen::curtainThenPush(SceneFactory next, void (LevelScreen::*push)(f
 
 void LevelScreen::Transition(float dt) {
     eng::log("Transition Tag : %d", chosen_);
-    isShowMore = 0;
+    NavigationState::treatmentPushed();
     JavaBridge::instance().hideMore();
     if (chosen_ <= 0 || chosen_ > TreatmentTable::lastNumber()) return;
     pushPending(dt);
@@ -246,7 +246,7 @@ void LevelScreen::watchForReturn(float) {
     JavaBridge& java = JavaBridge::instance();
     java.showMore();
     java.Full_Ad_Show();
-    isShowMore = 1;
+    NavigationState::backFromTreatment();
     setTouchEnabled(true);
     spots_.CheckIsRight(SelectedLevel);
     openCurtains();
@@ -296,9 +296,8 @@ void LevelScreen::ActiononButton(eng::Node* item) {
 void LevelScreen::goHome(float) { replaceWithTitle(); }
 
 void LevelScreen::openLanguageChooser() {
-    isOpenMultiLanguage = 1;
+    NavigationState::languageChooserOpenedOnHub();
     removeChildByTag(kLanguageChooserTag);
-    isShowMore = 1;
     LanguageSelection* popup = LanguageSelection::create();
     PopupEntrance::bringIn(this, popup, kPopupZ, kLanguageChooserTag, PopupEntrance::RiseAndGrow);
 }
@@ -306,31 +305,34 @@ void LevelScreen::openLanguageChooser() {
 void LevelScreen::openMiniGameChooser() {
     eng::Layer* chooser = MiniGameChooserOpener::build("LevelScreen");
     if (!chooser) return;
-    isOpenMiniLevel = 1;
+    NavigationState::chooserOpenedOnHub();
     ButtonFeedback::press(miniGames_);
-    isShowMore = 1;
-    isLevelScreen = true;
     MiniGameChooserOpener::layOver(*this, chooser, {kMiniGameChooserZ, kMiniGameChooserTag, PopupEntrance::RiseAndGrow});
 }
 
 void LevelScreen::keyBackClicked() {
     JavaBridge& java = JavaBridge::instance();
-    if (isOpenShopScreen == 1) {
-        removeChildByTag(Doctor::kShopTag);
-        java.showMore();
-        isOpenShopScreen = 0;
-        // The shop is gone: the games no longer count for it.
-        isComeFromToolsShopScreen = 0;
-    } else if (isOpenMiniLevel == 1) {
-        removeChildByTag(kMiniGameChooserTag);
-        isOpenMiniLevel = 0;
-        java.Full_Ad_Show();
-        java.showMore();
-    } else if (isOpenMultiLanguage == 1) {
-        removeChildByTag(kLanguageChooserTag);
-        isOpenMultiLanguage = 0;
-        java.showMore();
-    } else if (isOpenShopScreen == 0) {
-        replaceWithTitle();
+    switch (NavigationState::backStep(BackScreen::Hub)) {
+        case BackStep::CloseShop:
+            removeChildByTag(Doctor::kShopTag);
+            java.showMore();
+            NavigationState::shopClosed();
+            break;
+        case BackStep::CloseChooser:
+            removeChildByTag(kMiniGameChooserTag);
+            NavigationState::chooserClosedByBackKey();
+            java.Full_Ad_Show();
+            java.showMore();
+            break;
+        case BackStep::CloseLanguageChooser:
+            removeChildByTag(kLanguageChooserTag);
+            NavigationState::languageChooserClosed();
+            java.showMore();
+            break;
+        case BackStep::LeaveForTitle:
+            replaceWithTitle();
+            break;
+        default:
+            break;  // the shop's own popups have the key
     }
 }

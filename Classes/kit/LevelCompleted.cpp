@@ -2,6 +2,7 @@
 
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
+#include "frame/NavigationState.h"
 #include "ui/DesignSpace.h"
 #include "ui/DimBackdrop.h"
 #include "ui/TapCue.h"
@@ -126,7 +127,7 @@ void LevelCompleted::Temp(eng::Node*) {
     audio.playEffect(kCloseSound, false);
     eng::Director::instance().popScene();
     audio.resumeBackgroundMusic();
-    isExitView = true;
+    NavigationState::treatmentClosedByPopup();
 }
 
 void LevelCompleted::storeTouch(const eng::TouchList& touches) {

@@ -5,6 +5,7 @@
 #include "frame/Navigation.h"
 #include "frame/MiniGameBadge.h"
 #include "frame/MiniGameChooserOpener.h"
+#include "frame/NavigationState.h"
 #include "ui/ButtonFeedback.h"
 #include "ui/DesignSpace.h"
 #include "ui/DimBackdrop.h"
@@ -50,7 +51,7 @@ bool SettingPanel::init() {
     if (!eng::Layer::init()) return false;
     setTouchEnabled(true);
     setTag(kLayerTag);
-    isOpenSettingPanel = true;
+    NavigationState::panelOpened();
 
     addDimmingButton();
     addContent();
@@ -154,7 +155,7 @@ void SettingPanel::TempAction(eng::Node* sender) {
 
 void SettingPanel::goToHub() {
     leave();
-    isFromMainScreen = 0;
+    NavigationState::leavingForNewHub();
     scheduleOnce("SettingPanel.toHub", [](float) { Navigation::leaveForNewHub(); }, 0.5f);
 }
 
@@ -187,19 +188,17 @@ void SettingPanel::leave() {
     for (eng::MenuItemImage* b : buttons_) b->setEnabled(false);
     removeChildByTag(kChooserTag);
     chooser_ = nullptr;
-    isOpenMiniGameFromSettingPanel = 0;
-    isOpenSettingPanel = false;
+    NavigationState::panelLeft();
     isAccelometerEnabled = 1;
 }
 
 SettingPanel::~SettingPanel() {
-    isOpenSettingPanel = false;
-    isOpenMiniGameFromSettingPanel = 0;
+    NavigationState::panelLeft();
     isAccelometerEnabled = 1;
 }
 
 void SettingPanel::removeSelf(float) {
-    isOpenSettingPanel = false;
+    NavigationState::panelClosed();
     removeFromParent();
 }
 
@@ -208,18 +207,16 @@ void SettingPanel::openMiniGames(eng::Node* button) {
     JavaBridge::instance().Full_Ad_Show();
     eng::Layer* chooser = MiniGameChooserOpener::build("SettingPanel");
     if (!chooser) return;
-    isOpenMiniGameFromSettingPanel = 2;
     MiniGameChooserOpener::layOver(*this, chooser, {kChooserZ, kChooserTag, PopupEntrance::Rise});
     chooser_ = chooser;
-    isOpenMiniGameFromSettingPanel = 1;
+    NavigationState::chooserOpenedFromPanel();
 }
 
 void SettingPanel::keyBackClicked() {
-    if (isOpenMiniGameFromSettingPanel == 1) {
+    if (NavigationState::backStep(BackScreen::SettingPanel) == BackStep::CloseChooser) {
         removeChildByTag(kChooserTag);
         chooser_ = nullptr;
     }
-    isOpenMiniGameFromSettingPanel = 0;
-    isFromMainScreen = 0;
+    NavigationState::panelBackKey();
     isAccelometerEnabled = 1;
 }

@@ -9,6 +9,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/Navigation.h"
+#include "frame/NavigationState.h"
 #include "ui/ButtonFeedback.h"
 #include "ui/DesignSpace.h"
 
@@ -209,21 +210,25 @@ void TreatmentScene::SettingAction(eng::Node* sender) {
     if (!panel) return;
     panel->setTag(info_->panelTag);
     addChild(panel, kSettingsPanelZ);
-    isOpenSettingPanel = true;
+    NavigationState::panelOpened();
 }
 
 void TreatmentScene::keyBackClicked() {
-    if (isOpenMiniGameFromSettingPanel != 0) return;  // the mini-game has the key
-    if (isOpenSettingPanel) {
-        isOpenSettingPanel = false;
-        // The panel listens to the same key but started listening later, so it would hear it
-        // only after this handler has removed it: let it do its part (tilt back on) first.
-        if (auto* panel = dynamic_cast<SettingPanel*>(getChildByTag(info_->panelTag))) panel->keyBackClicked();
-        removeChildByTag(info_->panelTag);
-        return;
+    switch (NavigationState::backStep(BackScreen::Treatment)) {
+        case BackStep::ClosePanel:
+            NavigationState::panelClosed();
+            // The panel listens to the same key but started listening later, so it would hear it
+            // only after this handler has removed it: let it do its part (tilt back on) first.
+            if (auto* panel = dynamic_cast<SettingPanel*>(getChildByTag(info_->panelTag))) panel->keyBackClicked();
+            removeChildByTag(info_->panelTag);
+            break;
+        case BackStep::LeaveForHub:
+            NavigationState::leavingForNewHub();
+            Navigation::leaveForNewHub();
+            break;
+        default:
+            break;  // a game started from the panel's chooser has the key
     }
-    isFromMainScreen = 0;
-    Navigation::leaveForNewHub();
 }
 
 void TreatmentScene::writeKey() {

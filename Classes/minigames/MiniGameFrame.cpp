@@ -7,6 +7,7 @@
 #include "coins/ORBRewards.h"
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
+#include "frame/NavigationState.h"
 #include "frame/OrbMultiLanguageString.h"
 
 #include "ui/AddSprite.h"
@@ -352,10 +353,7 @@ void MiniGameFrame::leaveGame(Leave how) {
     leaving_ = true;
     enablePauseMenus(false);
     if (how != Leave::Restart) {
-        // Back to the chooser: the tools shop's and the settings panel's popups are the
-        // chooser's openers again.
-        if (isOpenShopScreen == 4) isOpenShopScreen = 3;
-        if (isOpenMiniGameFromSettingPanel == 2) isOpenMiniGameFromSettingPanel = 1;
+        NavigationState::gameLeftForChooser();
     }
     payPendingAward();
     if (how != Leave::Back) audio().playEffect(kButtonSound, false);

@@ -6,6 +6,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/JavaBridge.h"
+#include "frame/NavigationState.h"
 #include "frame/SettingsKeys.h"
 #include "ui/DesignSpace.h"
 #include "ui/DimBackdrop.h"
@@ -108,8 +109,7 @@ void MiniGame_LevelScreen::startGame(const MiniGameInfo& game) {
     eng::SettingsStore& store = eng::SettingsStore::instance();
     const std::string slotKey = keyWithNumber(keys::RemainingMiniGameToPlay, slot);
     if (store.getInt(slotKey) == 0) store.setInt(slotKey, 1);
-    if (isOpenMiniGameFromSettingPanel == 1) isOpenMiniGameFromSettingPanel = 2;
-    if (isOpenShopScreen == 3) isOpenShopScreen = 4;
+    NavigationState::gameStarted();
     if (std::strcmp(game.className, kSumGame) == 0) {
         store.setBool(keys::isRestartSumGame, false);
         store.flush();
@@ -120,22 +120,20 @@ void MiniGame_LevelScreen::startGame(const MiniGameInfo& game) {
 
 void MiniGame_LevelScreen::close() {
     JavaBridge& java = JavaBridge::instance();
-    if (isOpenShopScreen == 3) isOpenShopScreen = 2;
-    // Whatever step it was at: a chooser that has gone leaves no open chooser above the panel
-    // (left at 1, the treatment under the panel would ignore the back key for good).
-    isOpenMiniGameFromSettingPanel = 0;
-    isOpenMiniLevel = 0;
-    if (isShowMorePopup == 1 && isComeFromToolsShopScreen == 0) {
+    // What the chooser was opened over decides what the Java side shows once it has gone.
+    const bool overHub = isLevelScreen;
+    const bool overShop = isComeFromToolsShopScreen != 0;
+    NavigationState::chooserClosed();
+    if (isShowMorePopup == 1 && !overShop) {
         java.setMainScreen(true);
         java.ORBPromotion_ShowMoreButton();
     }
     removeFromParent();
-    if (isLevelScreen) {
-        isLevelScreen = false;
+    if (overHub) {
         java.Full_Ad_Show();
         java.ORBPromotion_ShowMoreButton();
     } else if (isShowMore == 1) {
-        if (isComeFromToolsShopScreen == 0) {
+        if (!overShop) {
             java.ORBPromotion_ShowMoreButton();
         } else {
             java.ORBPromotion_HideMoreButton();
@@ -146,6 +144,5 @@ void MiniGame_LevelScreen::close() {
     } else {
         java.ORBPromotion_HideMoreButton();
     }
-    isComeFromToolsShopScreen = 0;
     eng::AudioPlayer::instance().playEffect(kButtonSound, false);
 }

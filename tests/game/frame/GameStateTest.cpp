@@ -4,6 +4,7 @@
 
 #include "frame/GameGlobals.h"
 #include "frame/GlobalsJson.h"
+#include "frame/NavigationState.h"
 #include "frame/SettingsKeys.h"
 
 #include "engine/services/SettingsStore.h"
@@ -40,7 +41,7 @@ TEST(GlobalsJson, ResetPutsBackWhatAFreshProcessHas) {
     const std::string fresh = globalsAsJson();
     iplus = 77;
     FixScale = 0.92f;
-    isExitView = true;
+    NavigationState::treatmentClosedByPopup();
     var_timer = 3;
     EXPECT_NE(globalsAsJson(), fresh);
     EXPECT_NE(globalsAsJson().find("\"FixScale\":0.92,"), std::string::npos);

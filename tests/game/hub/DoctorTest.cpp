@@ -6,6 +6,7 @@
 
 #include "frame/GameGlobals.h"
 #include "frame/Navigation.h"
+#include "frame/NavigationState.h"
 #include "frame/SettingsKeys.h"
 #include "hub/Doctor.h"
 #include "hub/DoctorHost.h"
@@ -146,7 +147,7 @@ TEST_F(DoctorTest, WithoutTheToolsTheTapOpensTheShopInsteadOfAWalk) {
         SCOPED_TRACE(area);
         start(false, area);
         Navigation::replaceToolsShop(&standInShop);
-        isOpenShopScreen = 0;
+        NavigationState::shopClosed();
         doctor_->onTap();
         game_->wait(6.0);
         EXPECT_EQ(host_->calls, (Calls{"popup 10000000 1002"}));
@@ -171,7 +172,7 @@ TEST_F(DoctorTest, WithoutTheToolsTheTapOpensTheShopInsteadOfAWalk) {
 TEST_F(DoctorTest, WithoutAShopInTheGameTheTapOnlySaysSo) {
     start(false, 1);
     Navigation::replaceToolsShop(nullptr);
-    isOpenShopScreen = 0;
+    NavigationState::shopClosed();
     doctor_->onTap();
     game_->wait(6.0);
     EXPECT_TRUE(game_->loggedContaining("the tools shop is not there yet"));

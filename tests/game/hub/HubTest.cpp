@@ -4,6 +4,7 @@
 #include "HubTestSupport.h"
 
 #include "frame/GameGlobals.h"
+#include "frame/NavigationState.h"
 #include "frame/SettingsKeys.h"
 #include "hub/HelloWorld.h"
 #include "frame/Navigation.h"
@@ -31,7 +32,7 @@ public:
         if (!eng::Layer::init()) return false;
         scheduleOnce("finish", [](float) {
             eng::SettingsStore::instance().setBool(keyWithNumber(keys::isViewDone, gFinishing), true);
-            isExitView = true;
+            NavigationState::treatmentClosedByPopup();
             eng::Director::instance().popScene();
         }, 0.5f);
         return true;
@@ -321,7 +322,7 @@ TEST_F(HubTest, BackFromATreatmentShowsTheAreaAtOnce) {
     for (int i = 0; i < 5; ++i) game.walkDoctor();
     ASSERT_EQ(SelectedLevel, 0);
     // A treatment's back key builds a new hub after setting isFromMainScreen to 0.
-    isFromMainScreen = 0;
+    NavigationState::leavingForNewHub();
     eng::Director::instance().replaceScene(LevelScreen::scene());
     game.wait(0.1);
     LevelScreen* hub = game.hub();

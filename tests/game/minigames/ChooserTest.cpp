@@ -4,6 +4,7 @@
 #include "support/HubGame.h"
 
 #include "frame/GameGlobals.h"
+#include "frame/NavigationState.h"
 #include "frame/SettingsKeys.h"
 #include "hub/HelloWorld.h"
 #include "hub/LevelScreen.h"
@@ -225,9 +226,8 @@ TEST_F(ChooserTest, ClosingAChooserFromTheToolsShopLeavesTheMoreButtonHidden) {
     HubGame game;
     MiniGame_LevelScreen* chooser = openOnTitle(game);
     ASSERT_NE(chooser, nullptr);
-    isComeFromToolsShopScreen = 1;
-    isOpenShopScreen = 3;
-    isShowMore = 1;
+    NavigationState::chooserOpenedFromShop();
+    ASSERT_EQ(isShowMore, 1);
     game.java().clear();
     game.tapNode(chooser->closeButton());
     EXPECT_EQ(isComeFromToolsShopScreen, 0);

@@ -5,6 +5,7 @@
 
 #include "coins/ORBRewards.h"
 #include "frame/GameGlobals.h"
+#include "frame/NavigationState.h"
 #include "frame/SettingsKeys.h"
 #include "minigames/Matching.h"
 #include "minigames/StartMini.h"
@@ -303,7 +304,9 @@ TEST(MiniGameFrame, TheGameIsLeftOnceHoweverOftenItIsAskedTo) {
 
 TEST(MiniGameFrame, TheSettingsPanelsChooserGetsItsFlagBack) {
     MiniGameRun run(kMatching);
-    isOpenMiniGameFromSettingPanel = 2;  // as a game pushed from the panel's chooser leaves it
+    // As a game pushed from the panel's chooser leaves it.
+    NavigationState::chooserOpenedFromPanel();
+    NavigationState::gameStarted();
     run.startPlaying();
     run.back();
     EXPECT_EQ(isOpenMiniGameFromSettingPanel, 1);

@@ -1,6 +1,7 @@
 #include "MiniGameSupport.h"
 
 #include "frame/GameGlobals.h"
+#include "frame/NavigationState.h"
 #include "hub/HelloWorld.h"
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGame_LevelScreen.h"
@@ -26,8 +27,7 @@ MiniGameRun::MiniGameRun(int slot, const GameBoot& boot) : HubGame(boot) {
     }
     if (boot.shopMode) {
         // As the not-enough-coins popup leaves it when it opened the chooser.
-        isComeFromToolsShopScreen = 1;
-        isOpenShopScreen = 3;
+        NavigationState::chooserOpenedFromShop();
     }
     tapNode(chooser_->gameButton(slot));
     harness().step(2);
