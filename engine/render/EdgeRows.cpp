@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/StripRow.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -22,6 +23,10 @@ constexpr float kSeamOverlap = 1.0f;
 constexpr float kPastEdge = 1.0f;
 // Picture points a strip below a hidden band starts under the band's edge.
 constexpr float kBandMargin = 2.0f;
+// Rows a strip may move into the picture past an outline at its edge.
+constexpr int kOutlineReach = 6;
+// Rows a strip below a hidden band may move either way to a plain row.
+constexpr int kBandReach = 24;
 
 }  // namespace
 
@@ -32,8 +37,9 @@ EdgeRows* EdgeRows::attachTo(Sprite* picture) {
         return nullptr;
     }
     rows->autorelease();
-    // Behind the picture: the strips never overlap it, and siblings drawn later stay on top.
-    picture->addChild(rows, -1);
+    // Just over the picture (its first child at its own level): a strip covers an outline row at
+    // the picture's edge, and what is drawn later stays on top.
+    picture->addChild(rows, 0);
     return rows;
 }
 
@@ -83,35 +89,72 @@ void EdgeRows::draw(Renderer& renderer, const AffineTransform& toWorld) {
     const Color3B& c = picture_->getColor();
     const Color4B color{c.r, c.g, c.b, picture_->getOpacity()};
     const bool flipY = picture_->isFlipY();
-    const Rect firstRow(rect.origin.x, rect.origin.y, rect.size.width, 1.0f);
-    const Rect lastRow(rect.origin.x, rect.origin.y + rect.size.height - 1.0f, rect.size.width, 1.0f);
-
-    auto strip = [&](const Rect& row, float fromY, float toY) {
-        const Size size(content.width, toY - fromY);
-        renderer.drawQuad(*texture, row, size, world * AffineTransform::translation(0.0f, fromY), color,
-                          picture_->getBlendMode(), picture_->isFlipX(), false);
+    const int rows = static_cast<int>(rect.size.height);
+    // Row `fromTop` of the picture as shown (0 its top row) in the texture.
+    auto textureRow = [&](int fromTop) {
+        const float y = flipY ? rect.origin.y + rect.size.height - 1.0f - static_cast<float>(fromTop)
+                              : rect.origin.y + static_cast<float>(fromTop);
+        return Rect(rect.origin.x, y, rect.size.width, 1.0f);
     };
-    // Each strip starts one row inside the picture, over that very row: the strip and the
-    // picture then meet without a hairline gap wherever the backend rounds their edges.
+    auto strip = [&](int fromTop, float fromY, float toY) {
+        const Size size(content.width, toY - fromY);
+        renderer.drawQuad(*texture, textureRow(fromTop), size, world * AffineTransform::translation(0.0f, fromY),
+                          color, picture_->getBlendMode(), picture_->isFlipX(), false);
+    };
+    // Each strip starts over the row it repeats, inside the picture: the strip and the picture
+    // then meet without a hairline gap wherever the backend rounds their edges, and the rows
+    // between that row and the picture's edge (an outline) are under the strip.
     if (pictureTop < windowTop - kOpenTolerance) {
+        int row = 0;
         float from = content.height - kSeamOverlap;
-        Rect row = flipY ? lastRow : firstRow;
-        if (topFrom_ >= 0.0f && topFrom_ - kBandMargin < from) {
+        const bool band = topFrom_ >= 0.0f && topFrom_ - kBandMargin < from;
+        if (band) {
             // Below a hidden band: the strip goes on from the first row shown under it, a little
             // lower than the band's edge so no sliver of what the band hid peeks out.
             from = std::max(topFrom_ - kBandMargin, 0.0f);
-            const float fromTop = std::clamp(std::floor(content.height - from), 0.0f, rect.size.height - 1.0f);
-            row.origin.y = flipY ? rect.origin.y + rect.size.height - 1.0f - fromTop : rect.origin.y + fromTop;
+            row = static_cast<int>(std::clamp(std::floor(content.height - from), 0.0f, rect.size.height - 1.0f));
+        }
+        const int chosen = repeatedRow(*texture, rect, true, row, band ? kBandReach : kOutlineReach, band ? kBandReach : 0);
+        if (chosen != row) {
+            row = chosen;
+            from = content.height - static_cast<float>(row) - kSeamOverlap;
         }
         const float to = (windowTop + kPastEdge - world.ty) / world.d;
         strip(row, from, to);
         topHeight_ = windowTop - (world.d * from + world.ty);
     }
     if (pictureBottom > kOpenTolerance) {
+        const int row = repeatedRow(*texture, rect, false, rows - 1, kOutlineReach, 0);
         const float from = (-kPastEdge - world.ty) / world.d;
-        strip(flipY ? firstRow : lastRow, from, kSeamOverlap);
+        strip(row, from, content.height - static_cast<float>(row));
         bottomHeight_ = pictureBottom;
     }
+}
+
+int EdgeRows::repeatedRow(const Texture& texture, const Rect& rect, bool top, int start, int reachIn,
+                          int reachOut) const {
+    const Bitmap* pixels = texture.pixels();
+    if (!pixels) return start;
+    const int rows = static_cast<int>(rect.size.height);
+    const bool flipY = picture_->isFlipY();
+    // The search runs in the bitmap's rows; the picture's inside lies below a top row as shown.
+    StripRowSearch search;
+    search.left = static_cast<int>(rect.origin.x);
+    search.width = static_cast<int>(rect.size.width);
+    search.first = static_cast<int>(rect.origin.y);
+    search.count = rows;
+    search.start = search.first + (flipY ? rows - 1 - start : start);
+    search.inward = (top != flipY) ? 1 : -1;
+    search.reachIn = reachIn;
+    search.reachOut = reachOut;
+    // A row of one colour across first (nothing crossing it to draw a column), then any row the
+    // inside continues.
+    for (const bool plain : {true, false}) {
+        search.plain = plain;
+        const int found = StripRow::choose(*pixels, search);
+        if (found >= 0) return flipY ? rows - 1 - (found - search.first) : found - search.first;
+    }
+    return start;
 }
 
 }  // namespace eng

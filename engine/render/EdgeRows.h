@@ -3,9 +3,10 @@
 // the picture as it is placed and scaled leaves the window uncovered: a background on a window
 // taller than the background's own shape gets its sky or floor colour out to the edges instead
 // of empty bands, without being stretched any further. Nothing is drawn on an edge the picture
-// reaches.
+// reaches. Where the edge row is an outline or has something crossing it, a row a little
+// further in is repeated instead (see StripRow) and the strip covers the rows out to the edge.
 //
-// The node is a child of the sprite (drawn with it, behind its siblings' pictures) or a node
+// The node is a child of the sprite (drawn just over it, under its siblings' pictures) or a node
 // anywhere in the same scene (drawn at its own z, for instance above a play field so that what
 // leaves the field disappears under the strip as it does at the window's edge on a tablet).
 // The sprite must show a whole, unturned picture; anything else is left without strips.
@@ -16,6 +17,7 @@
 namespace eng {
 
 class Sprite;
+class Texture;
 
 class EdgeRows : public Node {
 public:
@@ -43,6 +45,9 @@ protected:
     bool initFor(Sprite* picture, bool child);
 
 private:
+    // The row (from the picture's top as shown) the `top` or bottom strip repeats instead of
+    // row `start`: the nearest within reach that is plain and that the inside continues.
+    int repeatedRow(const Texture& texture, const Rect& rect, bool top, int start, int reachIn, int reachOut) const;
     // The picture's node-to-window transform at this draw.
     AffineTransform pictureToWorld(const AffineTransform& toWorld) const;
 

@@ -1,5 +1,6 @@
 // A background's first and last pixel rows carried out to the window's edges: only where the
-// picture leaves the window open, reaching both edges, and from below a hidden band on request.
+// picture leaves the window open, reaching both edges, from below a hidden band on request, and
+// never an outline or a row something crosses.
 
 #include "RenderTestSupport.h"
 
@@ -16,19 +17,25 @@ using rendertest::near;
 
 namespace {
 
-// A 100 x 60 picture: a red first row, a blue last row, a yellow band on its top ten rows
-// under the red one, green everywhere else.
+// A 100 x 60 picture: red first three rows, blue last three rows, a yellow band on the eight
+// rows under the red ones, green everywhere else.
 constexpr Color4B kRed{255, 0, 0, 255};
 constexpr Color4B kBlue{0, 0, 255, 255};
 constexpr Color4B kGreen{0, 255, 0, 255};
 constexpr Color4B kYellow{255, 255, 0, 255};
 constexpr Color4B kBlack{0, 0, 0, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+constexpr Color4B kDark{20, 60, 20, 255};
 
 class EdgeRowsDraw : public ::testing::Test {
 protected:
     void SetUp() override {
         pictures.painted("rows.png", 100, 60,
-                         {{0, 0, 100, 60, kGreen}, {0, 1, 100, 10, kYellow}, {0, 0, 100, 1, kRed}, {0, 59, 100, 1, kBlue}});
+                         {{0, 0, 100, 60, kGreen}, {0, 3, 100, 8, kYellow}, {0, 0, 100, 3, kRed}, {0, 57, 100, 3, kBlue}});
+        // Green with a two-row dark outline at its foot and a white cloud crossing its top rows
+        // and the rows under a band at its top.
+        pictures.painted("outlined.png", 100, 60,
+                         {{0, 0, 100, 60, kGreen}, {40, 0, 10, 5, kWhite}, {60, 10, 10, 20, kWhite}, {0, 58, 100, 2, kDark}});
         pictures.solid("white.png", 10, 10, Color4B{255, 255, 255, 255});
         pictures.publish();
         root = Node::create();
@@ -38,8 +45,8 @@ protected:
 
     // The picture across the window's width, `heightShare` of the window's height tall, its
     // centre `lift` design points above the window's centre.
-    Sprite* background(float heightShare, float lift = 0.0f) {
-        Sprite* sprite = Sprite::create("rows.png");
+    Sprite* background(float heightShare, float lift = 0.0f, const char* picture = "rows.png") {
+        Sprite* sprite = Sprite::create(picture);
         sprite->setPosition(384, 512 + lift);
         sprite->setScale(768.0f / 100.0f, 1024.0f * heightShare / 60.0f);
         root->addChild(sprite);
@@ -141,6 +148,37 @@ TEST_F(EdgeRowsDraw, AStripElsewhereFollowsItsPictureAndStartsUnderAHiddenBand) 
     EXPECT_TRUE(near(rendertest::pixelAt(*r, 300.0f, 0.5f), kBlue, 0));
     EXPECT_GT(rows->topStripHeight(), 1024.0f - 819.2f);
     EXPECT_NEAR(rows->bottomStripHeight(), 204.8f, 0.01f);
+}
+
+TEST_F(EdgeRowsDraw, AnOutlineOrACloudAtTheEdgeIsNotCarriedOut) {
+    // At the window's middle, 60 % of its height: the picture spans y 204.8 .. 819.2.
+    Sprite* sprite = background(0.6f, 0.0f, "outlined.png");
+    EdgeRows::attachTo(sprite);
+    // The same picture under a band whose foot (12 rows down) crosses the second cloud.
+    Sprite* banded = background(0.6f, 0.0f, "outlined.png");
+    banded->setVisible(false);
+    EdgeRows* bandRows = EdgeRows::create(banded);
+    bandRows->setTopStripFrom(48.0f);
+    auto r = rendertest::makeRenderer(768, 1024);
+    r->drawTree(*root);
+    rendertest::keepShot(*r, "edge-rows-outlined");
+    // Out to both edges and over the picture's own edge rows: green, no outline, no cloud column.
+    for (float x : {2.0f, 345.0f, 700.0f}) {
+        for (float y : {0.5f, 100.0f, 205.5f, 818.5f, 900.0f, 1023.5f}) {
+            const Color4B got = rendertest::pixelAt(*r, x, y);
+            EXPECT_TRUE(near(got, kGreen, 0)) << "at " << x << "," << y << ": " << describe(got);
+        }
+    }
+
+    auto banded2 = rendertest::makeRenderer(768, 1024);
+    banded->setVisible(true);
+    sprite->setVisible(false);
+    root->addChild(bandRows, 1);
+    banded2->drawTree(*root);
+    // Above the cloud the strip repeats the plain green over it, and the cloud shows whole.
+    EXPECT_TRUE(near(rendertest::pixelAt(*banded2, 499.0f, 1023.5f), kGreen, 0));
+    EXPECT_TRUE(near(rendertest::pixelAt(*banded2, 499.0f, 819.2f - 614.4f * 11.0f / 60.0f), kWhite, 0));
+    EXPECT_TRUE(near(rendertest::pixelAt(*banded2, 499.0f, 819.2f - 614.4f * 29.0f / 60.0f), kWhite, 0));
 }
 
 TEST_F(EdgeRowsDraw, AHiddenOrTurnedPictureGetsNoStrips) {
