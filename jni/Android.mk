@@ -42,10 +42,11 @@ WELLBO_SOURCES := \
 LOCAL_SRC_FILES := $(WELLBO_SOURCES:$(LOCAL_PATH)/%=%)
 
 LOCAL_C_INCLUDES := $(WELLBO_ROOT) $(WELLBO_ROOT)/Classes $(LOCAL_PATH)
-# No built-in asset folder: the app passes its own to nativeConfigure. libdeflate inflates the
-# game's own picture layouts, libpng decodes any other.
+# No built-in asset folder: the app passes its own to nativeConfigure, the double-size
+# pictures ("Name@2x.png") packed inside it. libdeflate inflates the game's own picture
+# layouts, libpng decodes any other.
 LOCAL_CPPFLAGS := -std=c++17 -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor \
-    -DWELLBO_ASSET_DIR=\"\" -DWELLBO_HAVE_LIBPNG=1 -DWELLBO_HAVE_LIBDEFLATE=1
+    -DWELLBO_ASSET_DIR=\"\" -DWELLBO_PICTURES_2X_DIR=\"\" -DWELLBO_HAVE_LIBPNG=1 -DWELLBO_HAVE_LIBDEFLATE=1
 LOCAL_CPP_FEATURES := rtti exceptions
 # zlib inflates the pictures embedded in particle files; the log goes to logcat; GLESv2 draws
 # into the GL context the app's GLSurfaceView makes current (which also owns the EGL side).

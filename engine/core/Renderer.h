@@ -31,7 +31,8 @@ public:
     virtual void endFrame() = 0;
 
     // A textured rectangle of `quadSize` points (the source rectangle `srcPixels` of the
-    // texture), mapped to the window by `toWorld`; the colour multiplies the picture.
+    // texture, measured in the texture's points: its pixels over its pixelsPerPoint), mapped
+    // to the window by `toWorld`; the colour multiplies the picture.
     virtual void drawQuad(const Texture& texture, const Rect& srcPixels, const Size& quadSize,
                           const AffineTransform& toWorld, const Color4B& color, BlendMode blend,
                           bool flipX, bool flipY) = 0;

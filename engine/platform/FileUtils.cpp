@@ -32,12 +32,28 @@ std::string FileUtils::defaultSearchPath() {
 #endif
 }
 
+// The build renders the double-size pictures into a folder of its own; they go with the
+// build's asset folder only (an asset folder from elsewhere brings its own, or none).
+std::string FileUtils::defaultPictures2xPath() {
+    if (const char* env = std::getenv("WELLBO_PICTURES_2X_DIR"); env && *env) {
+        return env;
+    }
+#if defined(WELLBO_ASSET_DIR) && defined(WELLBO_PICTURES_2X_DIR)
+    std::error_code ec;
+    if (defaultSearchPath() == WELLBO_ASSET_DIR && fs::is_directory(WELLBO_PICTURES_2X_DIR, ec)) {
+        return WELLBO_PICTURES_2X_DIR;
+    }
+#endif
+    return {};
+}
+
 FileUtils& FileUtils::instance() {
     static FileUtils* files = [] {
         auto* f = new FileUtils();
-        const std::string folder = defaultSearchPath();
-        if (!folder.empty()) {
-            f->addSearchPath(folder);
+        for (const std::string& folder : {defaultSearchPath(), defaultPictures2xPath()}) {
+            if (!folder.empty()) {
+                f->addSearchPath(folder);
+            }
         }
         return f;
     }();

@@ -39,6 +39,9 @@ public:
     std::string readText(const std::string& nameOrPath, bool* ok = nullptr) const;
     // The folder searched from the start: $WELLBO_ASSET_DIR, else the build's asset folder.
     static std::string defaultSearchPath();
+    // The folder of the double-size pictures searched from the start, after the asset folder:
+    // $WELLBO_PICTURES_2X_DIR, else the build's own when the asset folder is the build's.
+    static std::string defaultPictures2xPath();
     // A writable folder for the settings store and the like.
     void setWritablePath(const std::string& folder) { writable_ = folder; }
     const std::string& writablePath() const { return writable_; }

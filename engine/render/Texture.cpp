@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/PictureDecodeQueue.h"
 #include "engine/render/PngHeader.h"
@@ -23,14 +24,21 @@ Texture* Texture::fromBitmap(Bitmap pixels, const std::string& name) {
     return texture;
 }
 
-Texture* Texture::fromFileData(std::vector<uint8_t> bytes, const std::string& name) {
+Texture* Texture::fromFileData(std::vector<uint8_t> bytes, const std::string& name, int pixelsPerPoint) {
     PngHeader header;
     if (bytes.empty() || !PngHeader::read(bytes.data(), bytes.size(), header)) {
         log("Texture: cannot decode \"%s\": not a PNG picture", name.c_str());
         return nullptr;
     }
+    if (pixelsPerPoint < 1 || header.width % pixelsPerPoint != 0 || header.height % pixelsPerPoint != 0) {
+        log("Texture: \"%s\" (%dx%d) is not %d pixels a point", name.c_str(), header.width, header.height,
+            pixelsPerPoint);
+        return nullptr;
+    }
     auto* texture = new Texture();
-    texture->size_ = Size(static_cast<float>(header.width), static_cast<float>(header.height));
+    texture->size_ = Size(static_cast<float>(header.width / pixelsPerPoint),
+                          static_cast<float>(header.height / pixelsPerPoint));
+    texture->pixelsPerPoint_ = pixelsPerPoint;
     texture->name_ = name;
     texture->pending_ = std::make_shared<PictureDecodeJob>();
     texture->pending_->bytes = std::move(bytes);
@@ -101,17 +109,53 @@ TextureCache::Impl* TextureCache::impl() {
     return impl;
 }
 
+int TextureCache::pixelsPerPointFor(const Size& surfacePixels) {
+    return surfacePixels.width > kDoubleSizeAbovePixels ? 2 : 1;
+}
+
+std::string TextureCache::doubleSizeName(const std::string& name) {
+    constexpr const char* kPng = ".png";
+    if (name.size() <= 4 || name.compare(name.size() - 4, 4, kPng) != 0) {
+        return {};
+    }
+    return name.substr(0, name.size() - 4) + "@2x" + kPng;
+}
+
+namespace {
+
+// The double-size copy of a picture, when the surface draws them and the copy is there and
+// sound; nullptr otherwise (the design-size file is read instead).
+Texture* doubleSizePicture(const std::string& name) {
+    if (TextureCache::pixelsPerPointFor(Director::instance().getFrameSize()) != 2) {
+        return nullptr;
+    }
+    const std::string file = TextureCache::doubleSizeName(name);
+    FileUtils& files = FileUtils::instance();
+    if (file.empty() || name.find('/') != std::string::npos || !files.exists(file)) {
+        return nullptr;
+    }
+    bool ok = false;
+    std::vector<uint8_t> bytes = files.readData(file, &ok);
+    Texture* texture = ok ? Texture::fromFileData(std::move(bytes), name, 2) : nullptr;
+    if (!texture) {
+        log("Texture: \"%s\" cannot be used, drawing \"%s\"", file.c_str(), name.c_str());
+    }
+    return texture;
+}
+
+}  // namespace
+
 Texture* TextureCache::get(const std::string& name) {
     auto& textures = impl()->textures;
     if (auto it = textures.find(name); it != textures.end()) {
         return it->second;
     }
-    bool ok = false;
-    std::vector<uint8_t> bytes;
-    if (!name.empty()) {
-        bytes = FileUtils::instance().readData(name, &ok);
+    Texture* texture = doubleSizePicture(name);
+    if (!texture && !name.empty()) {
+        bool ok = false;
+        std::vector<uint8_t> bytes = FileUtils::instance().readData(name, &ok);
+        texture = ok ? Texture::fromFileData(std::move(bytes), name) : nullptr;
     }
-    Texture* texture = ok ? Texture::fromFileData(std::move(bytes), name) : nullptr;
     if (!texture) {
         log("Texture: picture \"%s\" not found", name.c_str());
         return nullptr;

@@ -3,6 +3,9 @@
 // draw on request) and the renderer's native texture once a renderer has asked for it.
 // A picture from a file knows its size at once (from the file's header); its pixels are
 // decoded on a worker thread meanwhile and are there, waited for if need be, on first use.
+// On a large tablet a picture comes from its double-size file ("Name@2x.png"): two pixels a
+// design point, the same size in points, so it is placed, boxed and hit exactly as the
+// design-size one and only drawn sharper.
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -24,11 +27,15 @@ public:
     // From pixels made in memory (rendered text, generated pictures); nullptr when empty.
     static Texture* fromBitmap(Bitmap pixels, const std::string& name);
     // From a PNG file's bytes: the size now, the pixels later; nullptr (and a log line) when
-    // they cannot be a picture.
-    static Texture* fromFileData(std::vector<uint8_t> bytes, const std::string& name);
+    // they cannot be a picture, or cannot hold a whole number of points at pixelsPerPoint.
+    static Texture* fromFileData(std::vector<uint8_t> bytes, const std::string& name, int pixelsPerPoint = 1);
 
-    // Size in pixels (the game treats one pixel as one design point).
+    // Size in design points: the pixels' size over pixelsPerPoint(). Source rectangles of
+    // frames are in points too; only the backends, which copy pixels, scale them.
     const Size& size() const { return size_; }
+    // 1 for a design-size picture, 2 for one of the double-size set.
+    int pixelsPerPoint() const { return pixelsPerPoint_; }
+    // The name the game asked for (the design-size file's), whichever file was read.
     const std::string& name() const { return name_; }
     // The CPU copy, decoded first if it is still on its way; nullptr when the file's pixel
     // data turned out to be damaged.
@@ -53,6 +60,7 @@ private:
     mutable std::shared_ptr<PictureDecodeJob> pending_;
     mutable int opaque_ = -1;  // -1: not looked at yet
     Size size_;
+    int pixelsPerPoint_ = 1;
     std::string name_;
     void* native_ = nullptr;
     void (*destroyNative_)(void*) = nullptr;
@@ -61,8 +69,19 @@ private:
 // Process-wide cache by file name. Textures live until purged.
 class TextureCache {
 public:
+    // Surfaces wider than this many pixels draw the double-size pictures where they exist.
+    static constexpr float kDoubleSizeAbovePixels = 1100;
+    // Pixels per point of the pictures a surface this wide loads: 2 above the threshold.
+    static int pixelsPerPointFor(const Size& surfacePixels);
+    // The double-size file of a picture ("Name@2x.png" for "Name.png"); empty for a name that
+    // is not a PNG file's.
+    static std::string doubleSizeName(const std::string& name);
+
     static TextureCache& instance();
-    Texture* get(const std::string& name);  // loads on first use, nullptr if missing
+    // Loads on first use, nullptr if missing. On a surface that draws double-size pictures
+    // (the director's frame size) the double-size file is read when there is one, else the
+    // design-size file; a picture keeps the file it was first loaded from while it is cached.
+    Texture* get(const std::string& name);
     Texture* find(const std::string& name);  // only what is cached already, never loads
     void add(const std::string& name, Texture* texture);
     // Every name cached, in name order.

@@ -2,11 +2,17 @@
 """Build the game's pictures, physics shape files and the contact sheet.
 
     build.py [--out-images DIR] [--out-data DIR] [--work DIR] [--jobs N]
-             [--force] [--only NAME ...] [--no-sheet]
+             [--force] [--only NAME ...] [--no-sheet] [--scale N]
 
 Every picture is generated as SVG text by the picture modules; a picture is
 rendered to PNG with rsvg-convert only when its SVG text (hashed) changed or
 its PNG is missing.  Shape files are rewritten only when their text changed.
+
+--scale 2 renders the double-size set the large tablets draw instead:
+"Name@2x.png" at twice each picture's size, into --out-images only (the
+build makes it in its own folder); shape files, checks and the contact sheet
+belong to the design-size set and are left alone.  Files of pictures that are
+gone are removed from that folder.
 """
 
 import argparse
@@ -44,6 +50,11 @@ def svg_of(name):
     return svgkit.doc(w, h, items, defs)
 
 
+def scaled_name(name, scale):
+    """The file name of a picture's copy at `scale` times its size."""
+    return name if scale == 1 else "%s@%dx.png" % (name[:-4], scale)
+
+
 def render(job):
     svg_path, png_path, w, h = job
     tmp = png_path + ".tmp"
@@ -63,6 +74,52 @@ def write_if_changed(path, text):
     return True
 
 
+def render_pictures(names, out_images, work, scale, force, jobs):
+    """Writes each picture's SVG and renders the PNGs whose SVG changed.
+
+    Returns the render jobs that ran and the (name, svg, w, h, digest) probes
+    the edge check reads."""
+    svg_dir = os.path.join(work, "svg")
+    os.makedirs(svg_dir, exist_ok=True)
+    os.makedirs(out_images, exist_ok=True)
+    suffix = "" if scale == 1 else "_%dx" % scale
+    manifest_path = os.path.join(work, "manifest%s.json" % suffix)
+    manifest = {}
+    if os.path.exists(manifest_path) and not force:
+        with open(manifest_path) as f:
+            manifest = json.load(f)
+    todo = []
+    probes = []
+    for name in names:
+        w, h, _ = registry.PICTURES[name]
+        text = svg_of(name)
+        digest = hashlib.sha256(text.encode("utf-8")).hexdigest()
+        png = os.path.join(out_images, scaled_name(name, scale))
+        svg_path = os.path.join(svg_dir, name[:-4] + ".svg")
+        probes.append((name, svg_path, w, h, digest))
+        if manifest.get(name) == digest and os.path.exists(png) and os.path.exists(svg_path):
+            continue
+        with open(svg_path, "w", encoding="utf-8") as f:
+            f.write(text)
+        todo.append((svg_path, png, w * scale, h * scale))
+        manifest[name] = digest
+    with ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+        for _ in pool.map(render, todo):
+            pass
+    with open(manifest_path, "w") as f:
+        json.dump(manifest, f, indent=0, sort_keys=True)
+    return todo, probes
+
+
+def remove_stale(out_images, scale):
+    """Removes the scaled copies of pictures no module draws any more."""
+    wanted = {scaled_name(n, scale) for n in registry.PICTURES}
+    tag = "@%dx.png" % scale
+    for f in os.listdir(out_images):
+        if f.endswith(tag) and f not in wanted:
+            os.remove(os.path.join(out_images, f))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out-images", default=os.path.join(REPO, "assets", "images"))
@@ -72,43 +129,21 @@ def main():
     ap.add_argument("--force", action="store_true")
     ap.add_argument("--only", nargs="*")
     ap.add_argument("--no-sheet", action="store_true")
+    ap.add_argument("--scale", type=int, default=1, choices=(1, 2))
     args = ap.parse_args()
 
     t0 = time.time()
-    svg_dir = os.path.join(args.work, "svg")
-    os.makedirs(svg_dir, exist_ok=True)
-    os.makedirs(args.out_images, exist_ok=True)
-    os.makedirs(args.out_data, exist_ok=True)
-    manifest_path = os.path.join(args.work, "manifest.json")
-    manifest = {}
-    if os.path.exists(manifest_path) and not args.force:
-        with open(manifest_path) as f:
-            manifest = json.load(f)
-
     names = sorted(registry.PICTURES)
     if args.only:
         names = [n for n in names if n in args.only]
-    jobs = []
-    probes = []
-    for name in names:
-        w, h, _ = registry.PICTURES[name]
-        text = svg_of(name)
-        digest = hashlib.sha256(text.encode("utf-8")).hexdigest()
-        png = os.path.join(args.out_images, name)
-        svg_path = os.path.join(svg_dir, name[:-4] + ".svg")
-        probes.append((name, svg_path, w, h, digest))
-        if manifest.get(name) == digest and os.path.exists(png) and os.path.exists(svg_path):
-            continue
-        with open(svg_path, "w", encoding="utf-8") as f:
-            f.write(text)
-        jobs.append((svg_path, png, w, h))
-        manifest[name] = digest
-
-    with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        for _ in pool.map(render, jobs):
-            pass
-    with open(manifest_path, "w") as f:
-        json.dump(manifest, f, indent=0, sort_keys=True)
+    if args.scale != 1:
+        jobs, _ = render_pictures(names, args.out_images, args.work, args.scale, args.force, args.jobs)
+        remove_stale(args.out_images, args.scale)
+        print("art: %d of %d pictures rendered at %dx, %.1f s"
+              % (len(jobs), len(registry.PICTURES), args.scale, time.time() - t0))
+        return
+    os.makedirs(args.out_data, exist_ok=True)
+    jobs, probes = render_pictures(names, args.out_images, args.work, 1, args.force, args.jobs)
 
     changed_shapes = 0
     for sf in SHAPE_FILES:

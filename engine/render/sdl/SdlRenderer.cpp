@@ -275,8 +275,11 @@ void SdlRenderer::drawQuad(const Texture& texture, const Rect& src, const Size& 
     call.kind = kind == QuadKind::Copy && !place.flipHorizontal && !place.flipVertical ? SdlCall::Kind::Copy
                                                                                          : SdlCall::Kind::CopyEx;
     call.texture = sdl;
-    call.src = SDL_Rect{static_cast<int>(std::lround(src.origin.x)), static_cast<int>(std::lround(src.origin.y)),
-                        static_cast<int>(std::lround(src.size.width)), static_cast<int>(std::lround(src.size.height))};
+    const float pixels = static_cast<float>(texture.pixelsPerPoint());  // src is in points
+    call.src = SDL_Rect{static_cast<int>(std::lround(src.origin.x * pixels)),
+                        static_cast<int>(std::lround(src.origin.y * pixels)),
+                        static_cast<int>(std::lround(src.size.width * pixels)),
+                        static_cast<int>(std::lround(src.size.height * pixels))};
     call.dst = SDL_FRect{place.x, place.y, place.w, place.h};
     call.angle = place.angleDegrees;
     call.flip = static_cast<SDL_RendererFlip>((place.flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) |

@@ -23,9 +23,13 @@ PictureFolder::PictureFolder() {
 PictureFolder::~PictureFolder() {
     std::error_code ec;
     fs::remove_all(path_, ec);
-    // Back to the game's own asset folder, where the labels' fonts are.
+    // Back to the game's own asset folder, where the labels' fonts are, and its double-size
+    // pictures.
     eng::FileUtils::instance().clearSearchPaths();
     eng::FileUtils::instance().addSearchPath(eng::FileUtils::defaultSearchPath());
+    if (const std::string pictures2x = eng::FileUtils::defaultPictures2xPath(); !pictures2x.empty()) {
+        eng::FileUtils::instance().addSearchPath(pictures2x);
+    }
 }
 
 void PictureFolder::solid(const std::string& name, int w, int h, eng::Color4B c) {
