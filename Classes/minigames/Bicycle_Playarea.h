@@ -3,7 +3,7 @@
 // three lanes, moved up and down by two buttons. Hurdles come along the lanes; every hurdle that
 // has scrolled past the left edge counts 1 point, and riding into one knocks it over and ends
 // any speed boost. Watches add 3 seconds to the clock; arrows boost the speed for 5 seconds.
-// The frame (hint, countdown, clock, pause, game over, target 60 in tools-shop mode) is
+// The frame (hint, countdown, clock, pause, game over, target 45 in tools-shop mode) is
 // MiniGameFrame; the clock and score are the process-wide var_timer and Current_Level_Score.
 
 #include "minigames/MiniGameFrame.h"

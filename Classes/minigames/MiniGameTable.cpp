@@ -15,8 +15,11 @@ const MiniGameInfo kRows[] = {
      keys::Boo_SlideHighScore, 15, "Target", "Mini Game"},
     {{525, 800}, "MiniGameLevel_Matching.png", "Matching", keys::MatchingHelp, "Hint_Matching.png",
      keys::MatchingHighScore, 400, "Target", "Matching"},
+    // The bicycle's score is the road's length in hurdles, some 45 to 55 in the minute: its
+    // target is what a small child reaches, the median of a child's plays over 20 seeds (49)
+    // rounded down to a multiple of 5.
     {{225, 515}, "MiniGameLevel_cycle.png", "Bicycle_Playarea", keys::BicycleHelp, "Hint_Bycicle.png",
-     keys::PlayareaHighScore, 60, "Target Score", "Mini Game"},
+     keys::PlayareaHighScore, 45, "Target Score", "Mini Game"},
     {{525, 515}, "MiniGameLevel_shoot-balloon.png", "Bubblel_Shooter", keys::BubbleHelp, "Hint_BaloonHit.png",
      keys::BubbleShooterHighScore, 45, "Target", "Mini_Game"},
     {{225, 250}, "MiniGameLevel_sumon].png", "SumOn_Playarea", keys::SumOnHelp, "Hint_Sumon.png",

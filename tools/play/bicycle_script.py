@@ -2,8 +2,8 @@
 """Writes tests/play/Bicycle_Playarea.txt: the bicycle runner played through its two buttons.
 
 Every hurdle that scrolls past the left edge scores, so the score follows the road's length: the
-minute alone is not quite enough, and the watches' extra seconds make the difference. The script
-is grown step by step: the runner plays the script so far (headless, 768 x 1024, seed 1, the
+minute alone brings some 45 to 55, and the watches' extra seconds make sure of the target. The
+script is grown step by step: the runner plays the script so far (headless, 768 x 1024, seed 1, the
 fixed clock) and dumps the node tree; the cyclist is sent to the lane of the nearest watch ahead
 (or, with none in sight, the nearest arrow for a boost) with taps on the Up and Down buttons, then
 the road runs on for a moment. Once enough hurdles have passed it waits for the game-over popup
@@ -16,7 +16,7 @@ import sys
 
 from playrunner import finish, nodes, opening, play, runner_path, seed_arg
 
-TARGET = 60
+TARGET = 45
 MARGIN = 3
 STEP = 0.4
 UP, DOWN = (634, 205), (160, 205)

@@ -1,17 +1,25 @@
 // The bicycle runner's scene: lanes and their buttons, hurdles (a knocked one still counts),
 // watches (+3 s, even in the last second), arrows (a boost that replaces the normal scroll, and a
-// second arrow restarting it), and the shared var_timer and Current_Level_Score.
+// second arrow restarting it), the shared var_timer and Current_Level_Score, and the tools
+// shop's target taken from the mini-game table.
 
 #include "MiniGameSupport.h"
 
+#include "coins/ORBRewards.h"
 #include "frame/GameGlobals.h"
 #include "minigames/Bicycle_Playarea.h"
+#include "minigames/MiniGameTable.h"
 
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -144,6 +152,47 @@ TEST(Bicycle, AtTimeUpTheSharedClockGoesBackToSixtyAndRestartClearsTheScore) {
     ASSERT_TRUE(again.game()->pauseLayer()->isVisible());
     again.tapNode(again.game()->restartButton());
     EXPECT_EQ(Current_Level_Score, 0);
+}
+
+// The mini-game table with the bicycle's target changed, while it lives.
+class BicycleTargetInTable {
+public:
+    explicit BicycleTargetInTable(int target) {
+        std::vector<MiniGameInfo> rows = MiniGameTable::all();
+        for (MiniGameInfo& row : rows) {
+            if (std::strcmp(row.className, "Bicycle_Playarea") == 0) row.target = target;
+        }
+        saved_ = MiniGameTable::replaceRows(std::move(rows));
+    }
+    ~BicycleTargetInTable() { MiniGameTable::replaceRows(std::move(saved_)); }
+    BicycleTargetInTable(const BicycleTargetInTable&) = delete;
+    BicycleTargetInTable& operator=(const BicycleTargetInTable&) = delete;
+
+private:
+    std::vector<MiniGameInfo> saved_;
+};
+
+TEST(Bicycle, TheShopsTargetIsTheOneTheTableHolds) {
+    // The rider is left in his lane: he passes some 45 to 55 hurdles, more than one and far
+    // fewer than ten thousand.
+    for (const int target : {1, 10000}) {
+        SCOPED_TRACE(target);
+        BicycleTargetInTable table(target);
+        GameBoot boot;
+        boot.shopMode = true;
+        PlayingBicycle run(boot);
+        Bicycle_Playarea* game = run.game();
+        ASSERT_NE(game, nullptr);
+        ASSERT_NE(game->targetLabel(), nullptr);
+        EXPECT_EQ(game->targetLabel()->getString(), std::to_string(target));
+        const int coins = ORBRewards::getCoins();
+        for (int second = 0; second < 600 && !game->isGameOver(); ++second) run.wait(1.0);
+        ASSERT_TRUE(game->isGameOver());
+        EXPECT_EQ(game->lowerBoardLabel()->getString(), std::to_string(target));
+        run.wait(MiniGameFrame::kAwardDelay + MiniGameFrame::kAwardFlight + 0.2);
+        EXPECT_EQ(ORBRewards::getCoins(), coins + (target == 1 ? MiniGameFrame::kAward : 0))
+            << "score " << game->score();
+    }
 }
 
 }  // namespace

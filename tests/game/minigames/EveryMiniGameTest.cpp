@@ -51,7 +51,7 @@ const MiniGame kGames[] = {
      "BubbleShooterHighScore", 45, "Target", "Mini_Game"},
     {6, "MiniGameLevel_shoot-jelly.png", "ShootTheJelly_Playarea", "ShootJellyHelp", "Hint_ShootTheJellys.png",
      "ShootTheJellyHighScore", 60, "Target", "ShootTheJelly_Playarea"},
-    {3, "MiniGameLevel_cycle.png", "Bicycle_Playarea", "BicycleHelp", "Hint_Bycicle.png", "PlayareaHighScore", 60,
+    {3, "MiniGameLevel_cycle.png", "Bicycle_Playarea", "BicycleHelp", "Hint_Bycicle.png", "PlayareaHighScore", 45,
      "Target Score", "Mini Game"},
 };
 
