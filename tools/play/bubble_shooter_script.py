@@ -1,19 +1,19 @@
 #!/usr/bin/env python3
 """Writes tests/play/Bubblel_Shooter.txt: the balloon shooter played through taps alone.
 
-The script is grown shot by shot. The runner plays the script so far (headless, 768 x 1024,
-seed 1, the fixed clock) and dumps the node tree twice, 0.1 s apart, which gives every balloon's
-hit box and its speed. For each direction of the bow the arrow's straight flight (from the loaded
-arrow's tip to the aim marker, 2 s) is checked against each balloon's straight rise; the tap that
-pops a balloon soonest is added, then a wait for the bow to reload. Once the score is past the
-target it waits for the clock to end and the coin award to be paid.
+The script is grown shot by shot. The runner plays the script so far (headless, 768 x 1024, seed
+1 unless told otherwise, the fixed clock) and dumps the node tree twice, 0.1 s apart, which
+gives every balloon's hit box and its speed. For each direction of the bow the arrow's straight
+flight (from the loaded arrow's tip to the aim marker, 2 s) is checked against each balloon's
+straight rise; the tap that pops a balloon soonest is added, then a wait for the bow to reload.
+Once the score is past the target it waits for the clock to end and the coin award to be paid.
 
-    tools/play/bubble_shooter_script.py build/release/desktop/wellbo > tests/play/Bubblel_Shooter.txt
+    tools/play/bubble_shooter_script.py build/release/desktop/wellbo [SEED] > tests/play/Bubblel_Shooter.txt
 """
 
 import sys
 
-from playrunner import TARGET_MADE, aimed_tap, finish, flight, nodes, opening, play_twice, runner_path, tracks, turned
+from playrunner import TARGET_MADE, aimed_tap, finish, flight, nodes, opening, play_twice, runner_path, seed_arg, tracks, turned
 
 TARGET = 45
 MARGIN = 3
@@ -28,11 +28,11 @@ REACH = 300.0                   # taps this far from the bow
 HALF_X, HALF_Y = 50.0, 40.0     # a hit: the shot marker this near the hit box's centre
 
 
-def look(wellbo, lines):
+def look(wellbo, lines, seed):
     def boxes(dump):
         return {n["tag"]: n["world"] for n in nodes(dump) if n.get("picture") == "minigames_InterSect57.png"}
 
-    before, after = play_twice(wellbo, "Bubblel_Shooter", lines)
+    before, after = play_twice(wellbo, "Bubblel_Shooter", lines, seed=seed)
     return tracks(boxes(before), boxes(after))
 
 
@@ -56,13 +56,13 @@ def best_shot(moving, claimed):
 
 
 def main():
-    wellbo = runner_path()
+    wellbo, seed = runner_path(), seed_arg()
     lines = opening("Bubblel_Shooter", TARGET, "bubble_shooter_script.py",
                     "each tap aims the bow at the balloon it pops soonest.")
     played = 0.3
     claimed = {}
     while True:
-        popped, moving = look(wellbo, lines)
+        popped, moving = look(wellbo, lines, seed)
         if popped >= TARGET + MARGIN:
             break
         if played > CLOCK - 2:

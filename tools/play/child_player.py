@@ -39,7 +39,7 @@ from playrunner import centre, nodes, play, run
 GAMES = {  # class: (target, best-score key)
     "Boo_Slide": (15, "Boo_SlideHighScore"),
     "Matching": (400, "MatchingHighScore"),
-    "Bicycle_Playarea": (60, "PlayareaHighScore"),
+    "Bicycle_Playarea": (45, "PlayareaHighScore"),
     "Bubblel_Shooter": (45, "BubbleShooterHighScore"),
     "SumOn_Playarea": (60, "SumOn_PlayareaHighScore"),
     "ShootTheJelly_Playarea": (60, "ShootTheJellyHighScore"),
@@ -207,7 +207,11 @@ def child_play(wellbo, game, surface, seed):
             lines.append(f"wait {LOOK_AGAIN}")
             continue
         lines += [f"wait {rng.uniform(*REACTION):.2f}"] + action
-    events = run(wellbo, game, lines + ["wait 4"], surface=surface, seed=seed)
+    return outcome(game, run(wellbo, game, lines + ["wait 4"], surface=surface, seed=seed))
+
+
+def outcome(game, events):
+    """From a whole play's trace: (the best score stored, the coins paid on top of the 800)."""
     key = GAMES[game][1]
     score = max([e["value"] for e in events if e.get("ev") == "store" and e.get("key") == key] or [0])
     coins = [e["value"] for e in events if e.get("ev") == "store" and e.get("key") == "TotalCoins"]

@@ -2,20 +2,20 @@
 """Writes tests/play/ShootTheJelly_Playarea.txt: the jelly shooter played through taps alone.
 
 Every jelly must be popped before it comes down to y = 350, or the game ends at once. The script
-is grown shot by shot: the runner plays the script so far (headless, 768 x 1024, seed 1, the fixed
-clock) and dumps the node tree twice, 0.1 s apart, which gives every jelly and its speed and the
-last ball. Once the last ball has left the lower part of the screen, the lowest jelly a ball can
-meet in time is aimed at: for each turn of the character the ball's straight flight (from the
-gun's muzzle to the aim marker, 2 s) is checked against the jelly's straight fall, and a tap in
-that direction is added. Once the score is past the target it waits for the clock to end and the
-coin award to be paid.
+is grown shot by shot: the runner plays the script so far (headless, 768 x 1024, seed 1 unless
+told otherwise, the fixed clock) and dumps the node tree twice, 0.1 s apart, which gives every
+jelly and its speed and the last ball. Once the last ball has left the lower part of the screen,
+the lowest jelly a ball can meet in time is aimed at: for each turn of the character the ball's
+straight flight (from the gun's muzzle to the aim marker, 2 s) is checked against the jelly's
+straight fall, and a tap in that direction is added. Once the score is past the target it waits
+for the clock to end and the coin award to be paid.
 
-    tools/play/jelly_script.py build/release/desktop/wellbo > tests/play/ShootTheJelly_Playarea.txt
+    tools/play/jelly_script.py build/release/desktop/wellbo [SEED] > tests/play/ShootTheJelly_Playarea.txt
 """
 
 import sys
 
-from playrunner import TARGET_MADE, aimed_tap, finish, flight, nodes, opening, play_twice, runner_path, tracks, turned
+from playrunner import TARGET_MADE, aimed_tap, finish, flight, nodes, opening, play_twice, runner_path, seed_arg, tracks, turned
 
 TARGET = 60
 MARGIN = 4
@@ -30,7 +30,7 @@ HALF_X, HALF_Y = 45.0, 40.0
 LAST_CHANCE = 365.0
 
 
-def look(wellbo, lines):
+def look(wellbo, lines, seed):
     def pieces(dump):
         jellies, balls = {}, {}
         for node in nodes(dump):
@@ -41,7 +41,7 @@ def look(wellbo, lines):
                 balls[node["tag"]] = node["world"]
         return jellies, balls
 
-    first, second = play_twice(wellbo, "ShootTheJelly_Playarea", lines)
+    first, second = play_twice(wellbo, "ShootTheJelly_Playarea", lines, seed=seed)
     (before, _), (after, balls) = pieces(first), pieces(second)
     popped, falling = tracks(before, after)
     last_ball = balls[max(balls)] if balls else None
@@ -66,13 +66,13 @@ def aim_for(jelly):
 
 
 def main():
-    wellbo = runner_path()
+    wellbo, seed = runner_path(), seed_arg()
     lines = opening("ShootTheJelly_Playarea", TARGET, "jelly_script.py",
                     "each tap turns the gun to the lowest jelly a ball can still meet.")
     played = 0.3
     claimed = {}
     while True:
-        popped, falling, last_ball = look(wellbo, lines)
+        popped, falling, last_ball = look(wellbo, lines, seed)
         if 2 * popped >= TARGET + MARGIN:
             break
         if played > CLOCK - 2:

@@ -59,9 +59,9 @@ def play(wellbo, screen, lines, tail=("dump",), surface="768x1024", seed=1, shop
             if e.get("ev") == "dump"]
 
 
-def play_twice(wellbo, screen, lines, gap=0.1):
-    """Plays `lines` and dumps the tree twice, `gap` seconds apart: (before, after)."""
-    dumps = play(wellbo, screen, lines, ["dump", f"wait {gap}", "dump"])
+def play_twice(wellbo, screen, lines, gap=0.1, seed=1):
+    """Plays `lines` with `seed` and dumps the tree twice, `gap` seconds apart: (before, after)."""
+    dumps = play(wellbo, screen, lines, ["dump", f"wait {gap}", "dump"], seed=seed)
     return dumps[-2], dumps[-1]
 
 

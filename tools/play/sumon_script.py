@@ -4,18 +4,18 @@
 The target is always the sum of the first three boxes still standing (in the order they were
 made), so tapping those three in turn always makes it exactly. Where the boxes stand depends on
 how the stack fell, so the script is grown step by step: the runner plays the script so far
-(headless, 768 x 1024, seed 1, the fixed clock), dumps the node tree, and the next three taps go
-to the centres of the three lowest-tagged boxes still showing. After each match it waits out the
-1.5-s tap gate (and, once a stack is cleared, the fresh stack's fall). Once the score is past the
-target it waits for the clock to end (each cleared box restarts the clock's second, so that takes
-longer than the minute) and the coin award to be paid.
+(headless, 768 x 1024, seed 1 unless told otherwise, the fixed clock), dumps the node tree, and
+the next three taps go to the centres of the three lowest-tagged boxes still showing. After each
+match it waits out the 1.5-s tap gate (and, once a stack is cleared, the fresh stack's fall).
+Once the score is past the target it waits for the clock to end (each cleared box restarts the
+clock's second, so that takes longer than the minute) and the coin award to be paid.
 
-    tools/play/sumon_script.py build/release/desktop/wellbo > tests/play/SumOn_Playarea.txt
+    tools/play/sumon_script.py build/release/desktop/wellbo [SEED] > tests/play/SumOn_Playarea.txt
 """
 
 import sys
 
-from playrunner import TARGET_MADE, finish, nodes, opening, play, runner_path
+from playrunner import TARGET_MADE, finish, nodes, opening, play, runner_path, seed_arg
 
 TARGET = 60
 MARGIN = 6            # a match more than the target needs
@@ -23,15 +23,15 @@ SETTLE = 2.0          # after a match: the tap gate, the next target, falling bo
 CLOCK = 60.0
 
 
-def run(wellbo, lines):
-    dump = play(wellbo, "SumOn_Playarea", lines)[-1]
+def run(wellbo, lines, seed):
+    dump = play(wellbo, "SumOn_Playarea", lines, seed=seed)[-1]
     boxes = sorted((n["tag"], n["world"]) for n in nodes(dump)
                    if n["class"] == "AddBox" and n["visible"] and n["opacity"] == 255)
     return boxes
 
 
 def main():
-    wellbo = runner_path()
+    wellbo, seed = runner_path(), seed_arg()
     lines = opening("SumOn_Playarea", TARGET, "sumon_script.py",
                     "the first three boxes left, tapped in turn, make every target.",
                     countdown="# the 3-2-1-Go countdown, then the stack falls", wait=5.5)
@@ -39,7 +39,7 @@ def main():
     score = 0
     match = 0
     while score < TARGET + MARGIN:
-        boxes = run(wellbo, lines)
+        boxes = run(wellbo, lines, seed)
         if not boxes:
             lines += ["wait 1.5"]
             played += 1.5
