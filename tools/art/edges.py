@@ -68,7 +68,6 @@ MAY_TOUCH = {
     "Zuli_Move_Object_3.png": _sides("right"),
     "Zuli_HandView_ring.png": H_BAR,
     # small sprites filling their canvas (hit areas and layout use the size)
-    "L10_Watch.png": _sides("top"),
     "collecting chart.png": H_BAR,
 }
 

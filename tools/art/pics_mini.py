@@ -408,7 +408,7 @@ for _k in range(1, 5):
 
 @pic("L10_Watch.png", 64, 70)
 def stopwatch():
-    return [S.rect(26, 2, 12, 10, "#FF9F1C", rx=3), S.circle(32, 40, 26, "white", stroke="#FF9F1C", sw=6),
+    return [S.rect(26, 4, 12, 9, "#FF9F1C", rx=3), S.circle(32, 40, 26, "white", stroke="#FF9F1C", sw=6),
             S.line(32, 40, 32, 24, "#4A3428", sw=4), S.line(32, 40, 44, 46, "#4A3428", sw=4),
             S.text(32, 58, "+3", 12, fill="#5CCB5F")]
 
