@@ -39,10 +39,24 @@ struct CutFinder::Frame {
         const Point q = world(p);
         return {q.x * screenW / kDesignWidth, (kDesignHeight - q.y) * screenH / kDesignHeight};
     }
+    // The inverse of screen(): the local content point drawn at screen pixel `s`.
+    Point local(Point s) const {
+        const double dx = s.x * kDesignWidth / screenW - wx, dy = kDesignHeight - s.y * kDesignHeight / screenH - wy;
+        const double x = dx * cosA - dy * sinA, y = dx * sinA + dy * cosA;
+        return {x / sx + ax * w, y / sy + ay * h};
+    }
+};
+
+struct CutFinder::Drawn {
+    const DumpNode* node;
+    Frame frame;
+    const RgbaImage* image;
 };
 
 CutFinder::CutFinder(std::function<std::string(const std::string&)> pictureFile)
     : pictureFile_(std::move(pictureFile)) {}
+
+CutFinder::~CutFinder() = default;
 
 const RgbaImage* CutFinder::picture(const std::string& name) {
     auto found = pictures_.find(name);
@@ -56,45 +70,62 @@ const RgbaImage* CutFinder::picture(const std::string& name) {
 
 std::vector<Cut> CutFinder::find(const DumpNode& scene, const RgbaImage& shot, double minLength) {
     std::vector<Cut> out;
-    walk(scene, 0.0, 1.0, 1.0, shot, minLength, out);
+    drawn_.clear();
+    collect(scene, 0.0, 1.0, 1.0, shot);
+    for (size_t i = 0; i < drawn_.size(); ++i) checkPicture(i, shot, minLength, out);
     return out;
 }
 
-void CutFinder::walk(const DumpNode& node, double rotation, double sx, double sy, const RgbaImage& shot,
-                     double minLength, std::vector<Cut>& out) {
+void CutFinder::collect(const DumpNode& node, double rotation, double sx, double sy, const RgbaImage& shot) {
     if (!node.visible || node.opacity == 0) return;
     rotation += node.rot;
     sx *= node.scale[0];
     sy *= node.scale[1];
-    if (!node.picture.empty() && sx != 0 && sy != 0) {
-        if (const RgbaImage* image = picture(node.picture)) {
-            const double a = rotation * kPi / 180.0;
-            const Frame frame{std::cos(a), std::sin(a), sx, sy, double(image->width), double(image->height),
-                              node.anchor[0], node.anchor[1], node.world[0], node.world[1], double(shot.width),
-                              double(shot.height)};
-            checkPicture(node, frame, shot, minLength, out);
+    // The dump lists children in their drawing order: those below z 0 first, then the parent.
+    size_t child = 0;
+    for (; child < node.children.size() && node.children[child].z < 0; ++child) {
+        collect(node.children[child], rotation, sx, sy, shot);
+    }
+    const RgbaImage* image = node.picture.empty() || sx == 0 || sy == 0 ? nullptr : picture(node.picture);
+    if (image) {
+        const double a = rotation * kPi / 180.0;
+        const Frame f{std::cos(a), std::sin(a), sx, sy, double(image->width), double(image->height),
+                      node.anchor[0], node.anchor[1], node.world[0], node.world[1], double(shot.width),
+                      double(shot.height)};
+        // The rebuilt corners must give the dumped box, or the transform is not the one drawn
+        // (a rotated parent with an uneven scale): such a picture is skipped, and counted.
+        double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+        for (Point c : {Point{0, 0}, Point{f.w, 0}, Point{0, f.h}, Point{f.w, f.h}}) {
+            const Point q = f.world(c);
+            lo[0] = std::min(lo[0], q.x), lo[1] = std::min(lo[1], q.y);
+            hi[0] = std::max(hi[0], q.x), hi[1] = std::max(hi[1], q.y);
+        }
+        const double slack = 1.5 + 0.01 * std::max(node.box[2], node.box[3]);
+        if (std::fabs(lo[0] - node.box[0]) > slack || std::fabs(lo[1] - node.box[1]) > slack ||
+            std::fabs(hi[0] - lo[0] - node.box[2]) > slack || std::fabs(hi[1] - lo[1] - node.box[3]) > slack) {
+            ++skipped_;
+        } else {
+            drawn_.push_back({&node, f, image});
         }
     }
-    for (const DumpNode& child : node.children) walk(child, rotation, sx, sy, shot, minLength, out);
+    for (; child < node.children.size(); ++child) collect(node.children[child], rotation, sx, sy, shot);
 }
 
-void CutFinder::checkPicture(const DumpNode& node, const Frame& f, const RgbaImage& shot, double minLength,
-                             std::vector<Cut>& out) {
-    // The rebuilt corners must give the dumped box, or the transform is not the one drawn
-    // (a rotated parent with an uneven scale): such a picture is skipped, and counted.
-    double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
-    for (Point c : {Point{0, 0}, Point{f.w, 0}, Point{0, f.h}, Point{f.w, f.h}}) {
-        const Point q = f.world(c);
-        lo[0] = std::min(lo[0], q.x), lo[1] = std::min(lo[1], q.y);
-        hi[0] = std::max(hi[0], q.x), hi[1] = std::max(hi[1], q.y);
+bool CutFinder::coveredAfter(size_t index, double x, double y) const {
+    for (size_t j = index + 1; j < drawn_.size(); ++j) {
+        const Drawn& d = drawn_[j];
+        const Point p = d.frame.local({x, y});
+        if (p.x < 0 || p.y <= 0 || p.x >= d.frame.w || p.y > d.frame.h) continue;
+        const int alpha = d.image->at(int(p.x), int(d.frame.h - p.y))[3] * d.node->opacity / 255;
+        if (alpha >= kSolid) return true;
     }
-    const double slack = 1.5 + 0.01 * std::max(node.box[2], node.box[3]);
-    if (std::fabs(lo[0] - node.box[0]) > slack || std::fabs(lo[1] - node.box[1]) > slack ||
-        std::fabs(hi[0] - lo[0] - node.box[2]) > slack || std::fabs(hi[1] - lo[1] - node.box[3]) > slack) {
-        ++skipped_;
-        return;
-    }
-    const RgbaImage& pic = pictures_.at(node.picture);
+    return false;
+}
+
+void CutFinder::checkPicture(size_t index, const RgbaImage& shot, double minLength, std::vector<Cut>& out) {
+    const DumpNode& node = *drawn_[index].node;
+    const Frame& f = drawn_[index].frame;
+    const RgbaImage& pic = *drawn_[index].image;
     struct Side {
         const char* name;
         bool horizontal;   // runs along x
@@ -139,7 +170,7 @@ void CutFinder::checkPicture(const DumpNode& node, const Frame& f, const RgbaIma
             const int ix = std::clamp(int(inLocal.x), 0, pic.width - 1);
             const int iy = std::clamp(int(pic.height - inLocal.y), 0, pic.height - 1);
             const uint8_t* own = pic.at(ix, iy);
-            if (own[3] < kSolid) continue;
+            if (own[3] < kSolid || coveredAfter(index, in.x, in.y)) continue;
             const uint8_t* seenIn = shot.at(int(in.x), int(in.y));
             const uint8_t* seenOut = shot.at(int(outside.x), int(outside.y));
             if (difference(seenIn, own) > kSameColour || difference(seenIn, seenOut) <= kSameColour) continue;

@@ -4,7 +4,8 @@
 // under another picture. For every picture of a dumped scene, each side whose edge pixels are
 // opaque is placed on the screenshot through the node's transform, and an edge pixel counts as
 // a visible cut where it lies inside the screen, the screenshot just inside the edge shows the
-// picture's own colour, and just outside it shows something else.
+// picture's own colour, and just outside it shows something else. An edge hidden under a
+// picture drawn later (solid where the edge lies) shows nothing of its own and is left alone.
 
 #include "DumpTree.h"
 #include "RgbaImage.h"
@@ -26,6 +27,7 @@ class CutFinder {
 public:
     // `pictureFile` turns a picture name into its file path.
     explicit CutFinder(std::function<std::string(const std::string&)> pictureFile);
+    ~CutFinder();
 
     // The visible cuts of the dumped scene on `shot` (a screenshot of the whole surface, the
     // 768 x 1024 design stretched onto it). Cuts shorter than `minLength` screen pixels are left out.
@@ -36,13 +38,16 @@ public:
 
 private:
     struct Frame;
-    void walk(const DumpNode& node, double rotation, double sx, double sy, const RgbaImage& shot, double minLength,
-              std::vector<Cut>& out);
-    void checkPicture(const DumpNode& node, const Frame& frame, const RgbaImage& shot, double minLength,
-                      std::vector<Cut>& out);
+    struct Drawn;
+    // Lists the scene's pictures in the order they are drawn, with their transforms.
+    void collect(const DumpNode& node, double rotation, double sx, double sy, const RgbaImage& shot);
+    void checkPicture(size_t index, const RgbaImage& shot, double minLength, std::vector<Cut>& out);
+    // A picture drawn after `index` is solid at `screen` (screen pixels).
+    bool coveredAfter(size_t index, double x, double y) const;
     const RgbaImage* picture(const std::string& name);
 
     std::function<std::string(const std::string&)> pictureFile_;
     std::map<std::string, RgbaImage> pictures_;
+    std::vector<Drawn> drawn_;
     int skipped_ = 0;
 };

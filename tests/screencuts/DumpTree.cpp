@@ -23,6 +23,7 @@ public:
             else if (key == "scale") pair(out.scale);
             else if (key == "world") pair(out.world);
             else if (key == "rot") out.rot = number();
+            else if (key == "z") out.z = static_cast<int>(number());
             else if (key == "opacity") out.opacity = static_cast<int>(number());
             else if (key == "visible") out.visible = boolean();
             else if (key == "box") numbers(out.box, 4);

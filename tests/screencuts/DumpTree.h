@@ -10,6 +10,7 @@ struct DumpNode {
     double anchor[2] = {0, 0};
     double scale[2] = {1, 1};
     double rot = 0;       // degrees, clockwise on screen
+    int z = 0;            // children below 0 are drawn before their parent
     bool visible = true;
     int opacity = 255;
     double world[2] = {0, 0};  // the anchor point in world points
