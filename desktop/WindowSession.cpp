@@ -1,5 +1,9 @@
 #include "WindowSession.h"
 
+#if WELLBO_GLES2_WINDOW
+#include "Gles2WindowRenderer.h"
+#endif
+
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Platform.h"
@@ -9,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 constexpr int kFinger = 0;
@@ -20,6 +26,67 @@ eng::Size WindowSession::fitWindow(const eng::Size& surface, const eng::Size& us
     return eng::Size(std::max(1.0f, std::floor(surface.width * scale)), std::max(1.0f, std::floor(surface.height * scale)));
 }
 
+namespace {
+
+struct Drawing {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<eng::Renderer> renderer;
+    const char* backend = "";
+};
+
+SDL_Window* makeWindow(const eng::Size& size, Uint32 extraFlags) {
+    return SDL_CreateWindow("Wellbo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                            static_cast<int>(size.height), SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | extraFlags);
+}
+
+// The phone's backend first: the window gets an OpenGL ES 2 context, through EGL as on the
+// phone (Mesa gives one under Xvfb too).
+Drawing openGles2(const eng::Size& size) {
+#if !WELLBO_GLES2_WINDOW
+    (void)size;
+    return {};
+#else
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    Drawing drawing;
+    drawing.window = makeWindow(size, SDL_WINDOW_OPENGL);
+    if (!drawing.window) return drawing;
+    drawing.renderer = Gles2WindowRenderer::create(drawing.window, true);
+    drawing.backend = "OpenGL ES 2";
+    if (!drawing.renderer) {
+        SDL_DestroyWindow(drawing.window);
+        drawing.window = nullptr;
+    }
+    return drawing;
+#endif
+}
+
+Drawing openSdlRenderer(const eng::Size& size) {
+    Drawing drawing;
+    drawing.window = makeWindow(size, 0);
+    if (!drawing.window) return drawing;
+    eng::WindowRendererOptions options;
+    options.vsync = true;
+    auto renderer = eng::WindowRenderer::create(drawing.window, options);
+    if (!renderer) {
+        SDL_DestroyWindow(drawing.window);
+        drawing.window = nullptr;
+        return drawing;
+    }
+    drawing.backend = renderer->backendName();
+    drawing.renderer = std::move(renderer);
+    return drawing;
+}
+
+bool sdlRendererAskedFor() {
+    const char* driver = std::getenv("WELLBO_RENDER_DRIVER");
+    return driver && *driver && std::strcmp(driver, "gles2") != 0;
+}
+
+}  // namespace
+
 std::unique_ptr<WindowSession> WindowSession::open(const eng::Size& surface, Handlers handlers, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
@@ -29,29 +96,20 @@ std::unique_ptr<WindowSession> WindowSession::open(const eng::Size& surface, Han
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) SDL_GetDisplayBounds(0, &bounds);
     // A little room for the window frame.
     eng::Size size = fitWindow(surface, eng::Size(bounds.w * 0.95f, bounds.h * 0.92f));
-    SDL_Window* window = SDL_CreateWindow("Wellbo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(size.width), static_cast<int>(size.height),
-                                          SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
-    eng::WindowRendererOptions options;
-    options.vsync = true;
-    auto renderer = eng::WindowRenderer::create(window, options);
-    if (!renderer) {
-        error = "no renderer for the window";
-        SDL_DestroyWindow(window);
+    Drawing drawing;
+    if (!sdlRendererAskedFor()) drawing = openGles2(size);
+    if (!drawing.renderer) drawing = openSdlRenderer(size);
+    if (!drawing.renderer) {
+        error = std::string("cannot open a window with a renderer: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     eng::log("window %dx%d for a %dx%d surface (%s)", static_cast<int>(size.width), static_cast<int>(size.height),
-             static_cast<int>(surface.width), static_cast<int>(surface.height), renderer->backendName());
-    return std::unique_ptr<WindowSession>(new WindowSession(window, std::move(renderer), std::move(handlers)));
+             static_cast<int>(surface.width), static_cast<int>(surface.height), drawing.backend);
+    return std::unique_ptr<WindowSession>(new WindowSession(drawing.window, std::move(drawing.renderer), std::move(handlers)));
 }
 
-WindowSession::WindowSession(SDL_Window* window, std::unique_ptr<eng::WindowRenderer> renderer, Handlers handlers)
+WindowSession::WindowSession(SDL_Window* window, std::unique_ptr<eng::Renderer> renderer, Handlers handlers)
     : window_(window), renderer_(std::move(renderer)), handlers_(std::move(handlers)) {}
 
 WindowSession::~WindowSession() {

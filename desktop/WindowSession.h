@@ -1,6 +1,7 @@
 #pragma once
-// The runner's window: sized to fit the screen with the surface's aspect ratio, drawn by the
-// engine's window renderer. Input: the mouse is the finger, Esc or Backspace the back key, the
+// The runner's window: sized to fit the screen with the surface's aspect ratio, drawn through
+// the OpenGL ES 2 backend the phone uses where the display gives an ES 2 context, otherwise by
+// SDL's window renderer (WELLBO_RENDER_DRIVER=opengl or software asks for that one). Input: the mouse is the finger, Esc or Backspace the back key, the
 // arrow keys tilt the device (while held), Z sends the Java side's zoom report "92" (Shift+Z
 // "100"), F12 asks for a screenshot.
 
@@ -14,7 +15,7 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace eng {
-class WindowRenderer;
+class Renderer;
 }
 
 class WindowSession {
@@ -28,7 +29,7 @@ public:
     static std::unique_ptr<WindowSession> open(const eng::Size& surface, Handlers handlers, std::string& error);
     ~WindowSession();
 
-    eng::WindowRenderer& renderer() const { return *renderer_; }
+    eng::Renderer& renderer() const { return *renderer_; }
     // Handles waiting events and sends this frame's tilt; false once the window was closed.
     bool pumpEvents();
 
@@ -36,14 +37,14 @@ public:
     static eng::Size fitWindow(const eng::Size& surface, const eng::Size& usable);
 
 private:
-    WindowSession(SDL_Window* window, std::unique_ptr<eng::WindowRenderer> renderer, Handlers handlers);
+    WindowSession(SDL_Window* window, std::unique_ptr<eng::Renderer> renderer, Handlers handlers);
     void onEvent(const SDL_Event& event, bool& open);
     void onKey(int key, bool down, bool shift);
     void sendTilt();
     eng::Vec2 designPoint(int x, int y) const;
 
     SDL_Window* window_ = nullptr;
-    std::unique_ptr<eng::WindowRenderer> renderer_;
+    std::unique_ptr<eng::Renderer> renderer_;
     Handlers handlers_;
     bool fingerDown_ = false;
     int tiltX_ = 0;  // -1, 0, 1 from the arrow keys

@@ -46,6 +46,9 @@ public:
     bool decodePending() const { return pending_ != nullptr; }
     // Backend data (an SDL_Texture for the SDL renderers).
     void* native() const { return native_; }
+    // The backend data if it was set with `destroy`, the backend's own: one backend must not
+    // read another's (the window runner's screenshot draws with a second renderer).
+    void* nativeFrom(void (*destroy)(void*)) const { return destroyNative_ == destroy ? native_ : nullptr; }
     void setNative(void* native, void (*destroy)(void*));
     void dropNative();
 

@@ -236,19 +236,30 @@ TEST_F(RunnerBinaryTest, BadOptionsStopWithCodeTwoAndTheUsage) {
 }
 
 // The window runner on a virtual X display: it opens, takes a scripted tap on the demo's
-// button and quits cleanly.
+// button and quits cleanly, drawing through OpenGL ES 2 (Mesa gives Xvfb an ES 2 context) or,
+// when asked, SDL's software renderer.
 TEST_F(RunnerBinaryTest, WindowRunnerUnderXvfbTakesATapAndQuits) {
-    dir_.write("window.script", "wait 0.3\ntap 269 102\nwait 0.3\nshot window\nquit\n");
-    ProcessResult run = runProcess(
-        {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", kWellbo, "--demo", "--surface", "768x1024", "--temp-data",
-         "--script", dir_.file("window.script"), "--screenshot-dir", dir_.path(), "--trace", dir_.file("window.trace")},
-        // SDL's X11 backend leaks a few bytes inside Xlib (a bare SDL window program does too);
-        // leak checks of the runner's own code are the headless runs above.
-        {{"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string trace = dir_.read("window.trace");
-    EXPECT_TRUE(hasLineEnding(trace, ",\"ev\":\"log\",\"text\":\"demo: button tapped (1)\"}")) << trace;
-    EXPECT_EQ(dir_.read("window.png").substr(1, 3), "PNG");
+    struct Case {
+        const char* driver;  // WELLBO_RENDER_DRIVER, "" for the default
+        const char* backend;
+    };
+    for (const Case& c : {Case{"", "(OpenGL ES 2)"}, Case{"software", "(software)"}}) {
+        SCOPED_TRACE(c.backend);
+        dir_.write("window.script", "wait 0.3\ntap 269 102\nwait 0.3\nshot window\nquit\n");
+        ProcessResult run = runProcess(
+            {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", kWellbo, "--demo", "--surface", "768x1024", "--temp-data",
+             "--script", dir_.file("window.script"), "--screenshot-dir", dir_.path(), "--trace", dir_.file("window.trace")},
+            // SDL's X11 backend leaks a few bytes inside Xlib (a bare SDL window program does too);
+            // leak checks of the runner's own code are the headless runs above.
+            {{"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"},
+             {"WELLBO_RENDER_DRIVER", c.driver}});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.err.find(std::string("for a 768x1024 surface ") + c.backend), std::string::npos)
+            << run.err;
+        const std::string trace = dir_.read("window.trace");
+        EXPECT_TRUE(hasLineEnding(trace, ",\"ev\":\"log\",\"text\":\"demo: button tapped (1)\"}")) << trace;
+        EXPECT_EQ(dir_.read("window.png").substr(1, 3), "PNG");
+    }
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void Gles2TextureStore::destroyNative(void* p) {
 }
 
 GLuint Gles2TextureStore::textureFor(const Texture& texture) {
-    auto* native = static_cast<Native*>(texture.native());
+    auto* native = static_cast<Native*>(texture.nativeFrom(&Gles2TextureStore::destroyNative));
     if (native && native->owner == this && native->id) {
         return native->id;
     }

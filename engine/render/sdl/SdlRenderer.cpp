@@ -120,7 +120,7 @@ SDL_Texture* SdlRenderer::tintedCopy(Native& native, const SDL_Color& c) {
 }
 
 SDL_Texture* SdlRenderer::nativeFor(const Texture& texture) {
-    auto* native = static_cast<Native*>(texture.native());
+    auto* native = static_cast<Native*>(texture.nativeFrom(&SdlRenderer::destroyNative));
     if (native && native->owner == this) {
         return native->sdl;
     }
