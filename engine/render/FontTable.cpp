@@ -8,14 +8,12 @@ namespace eng {
 
 namespace {
 
-// The asset folder's font files (cut from the Debian package in the comment).
-const char* const kComfortaaBold = "Comfortaa-Bold.ttf";          // fonts-comfortaa
-const char* const kComicNeueBold = "ComicNeue-Bold.otf";          // fonts-comic-neue
-const char* const kDejaVuSans = "DejaVuSans.ttf";                  // fonts-dejavu-core
-const char* const kDejaVuSansBold = "DejaVuSans-Bold.ttf";         // fonts-dejavu-core
-const char* const kNotoSansBold = "NotoSans-Bold.ttf";             // fonts-noto-core
-const char* const kNotoSansBoldItalic = "NotoSans-BoldItalic.ttf"; // fonts-noto-core
-const char* const kNotoArabicBold = "NotoSansArabic-Bold.ttf";     // fonts-noto-core
+// The asset folder's font files (cut from the Debian package in the comment). The game has one
+// type family: one rounded display face for every heading, label and number, and one text face
+// per script for what the display face does not draw.
+const char* const kDisplayFace = "Comfortaa-Bold.ttf";                 // fonts-comfortaa
+const char* const kNotoSansBold = "NotoSans-Bold.ttf";                 // fonts-noto-core
+const char* const kNotoArabicBold = "NotoSansArabic-Bold.ttf";         // fonts-noto-core
 const char* const kNotoDevanagariBold = "NotoSansDevanagari-Bold.ttf";  // fonts-noto-core
 // Faces of the CJK collection (fonts-noto-cjk), one file each; the game's Chinese texts are
 // traditional.
@@ -23,23 +21,24 @@ const char* const kNotoCjkJapanese = "NotoSansCJKjp-Bold.otf";
 const char* const kNotoCjkKorean = "NotoSansCJKkr-Bold.otf";
 const char* const kNotoCjkTraditional = "NotoSansCJKtc-Bold.otf";
 
-// The game's font names and their stand-ins: rounded or playful bold sans for a children's game.
+// The game's font names: each screen asks for the face it was laid out with, and they all come
+// out in the display face, so a heading, a count or a price looks the same on every screen.
 const std::map<std::string, std::vector<const char*>>& table() {
     static const std::map<std::string, std::vector<const char*>> fonts = {
-        {"Arial Rounded MT Bold", {kComfortaaBold}},
-        {"Arial Black", {kDejaVuSansBold}},
-        {"Verdana", {kDejaVuSans}},
-        {"Babycakes", {kComicNeueBold, kComfortaaBold}},
-        {"Cookies", {kComfortaaBold}},
-        {"Cars", {kNotoSansBoldItalic}},
-        {"Brady Bunch Remastered", {kComicNeueBold, kComfortaaBold}},
+        {"Arial Rounded MT Bold", {kDisplayFace}},
+        {"Arial Black", {kDisplayFace}},
+        {"Verdana", {kDisplayFace}},
+        {"Babycakes", {kDisplayFace}},
+        {"Cookies", {kDisplayFace}},
+        {"Cars", {kDisplayFace}},
+        {"Brady Bunch Remastered", {kDisplayFace}},
     };
     return fonts;
 }
 
-// Latin, Cyrillic and Greek for anything the name's own font lacks.
+// The Latin, Cyrillic and Greek text face, for anything the display face lacks.
 const std::vector<const char*>& generalFallbacks() {
-    static const std::vector<const char*> fallbacks = {kNotoSansBold, kDejaVuSansBold, kDejaVuSans};
+    static const std::vector<const char*> fallbacks = {kNotoSansBold};
     return fallbacks;
 }
 

@@ -14,8 +14,8 @@ joining and Devanagari conjuncts are GSUB features, kerning GPOS or 'kern'), so 
 draws exactly the glyphs the whole face drew.
 
 usage: subset_fonts.py CLASSES_DIR LEVEL_PLIST OUT_DIR
-Needs Debian's python3-fonttools and the font packages fonts-comfortaa, fonts-comic-neue,
-fonts-dejavu-core, fonts-noto-core and fonts-noto-cjk.
+Needs Debian's python3-fonttools and the font packages fonts-comfortaa, fonts-noto-core and
+fonts-noto-cjk.
 """
 
 import html
@@ -30,11 +30,7 @@ from fontTools.ttLib import TTCollection, TTFont
 # (output file, source file, face index in a collection or None)
 FACES = [
     ("Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", None),
-    ("ComicNeue-Bold.otf", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", None),
-    ("DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", None),
-    ("DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", None),
     ("NotoSans-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", None),
-    ("NotoSans-BoldItalic.ttf", "/usr/share/fonts/truetype/noto/NotoSans-BoldItalic.ttf", None),
     ("NotoSansArabic-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", None),
     ("NotoSansDevanagari-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf", None),
     # The CJK collection's Japanese, Korean and traditional Chinese faces.

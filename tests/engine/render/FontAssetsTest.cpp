@@ -66,9 +66,9 @@ TEST_F(FontAssets, EveryFontFileOpenedLiesInTheAssetFolder) {
         }
     }
     const std::vector<std::string> opened = TypeFace::openedFiles();
-    // Each name's own face and each script's, the three CJK ones included (the general
-    // fallback opens only when a face lacks a character).
-    EXPECT_GE(opened.size(), 10u);
+    // The display face and each script's, the three CJK ones included (the text face for
+    // Latin opens only when the display face lacks a character).
+    EXPECT_GE(opened.size(), 6u);
     for (const std::string& file : opened) {
         const fs::path path = fs::weakly_canonical(file);
         const auto mismatch = std::mismatch(assets.begin(), assets.end(), path.begin(), path.end());
@@ -86,11 +86,7 @@ struct CutFace {
 
 const CutFace kCutFaces[] = {
     {"Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0},
-    {"ComicNeue-Bold.otf", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", 0},
-    {"DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0},
-    {"DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0},
     {"NotoSans-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", 0},
-    {"NotoSans-BoldItalic.ttf", "/usr/share/fonts/truetype/noto/NotoSans-BoldItalic.ttf", 0},
     {"NotoSansArabic-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", 0},
     {"NotoSansDevanagari-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf", 0},
     {"NotoSansCJKjp-Bold.otf", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0},
@@ -174,6 +170,89 @@ TEST_F(FontAssets, CutFacesDrawTheGameTextsLikeTheWholeFaces) {
         }
     }
     EXPECT_GT(compared, 500);
+}
+
+// ---- one type family -----------------------------------------------------------------------
+
+// Every string literal of the game's sources (its language tables and labels) and every word of
+// the word table: the texts a label can be asked to draw.
+std::vector<std::string> everyGameText() {
+    std::vector<std::string> texts;
+    for (const auto& entry : fs::recursive_directory_iterator(WELLBO_CLASSES_DIR)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path());
+        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (size_t at = source.find('"'); at != std::string::npos; at = source.find('"', at)) {
+            std::string text;
+            size_t end = at + 1;
+            for (; end < source.size() && source[end] != '"' && source[end] != '\n'; ++end) {
+                if (source[end] == '\\' && end + 1 < source.size()) ++end;
+                text += source[end];
+            }
+            texts.push_back(text);
+            at = end + 1;
+        }
+    }
+    for (const std::string& word : gameTexts()) texts.push_back(word);
+    return texts;
+}
+
+// The script face a letter needs, or nothing for Latin, Greek and Cyrillic.
+bool ownScript(char32_t c, Script& script) {
+    if (c >= 0x0600 && c <= 0x06FF) script = Script::Arabic;
+    else if (c >= 0x0900 && c <= 0x097F) script = Script::Devanagari;
+    else if (c >= 0x3040 && c <= 0x30FF) script = Script::Kana;
+    else if (c >= 0x4E00 && c <= 0x9FFF) script = Script::Han;
+    else if (c >= 0xAC00 && c <= 0xD7AF) script = Script::Hangul;
+    else return false;
+    return true;
+}
+
+bool isLatinGreekOrCyrillicLetter(char32_t c) {
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= 0xC0 && c <= 0x24F) ||
+           (c >= 0x370 && c <= 0x4FF);
+}
+
+// Every font name the screens ask for comes out in the one display face, followed by the one
+// text face; every letter of every Latin or Cyrillic text the game has is in the display face
+// itself (a word never mixes faces), and every character of the others is in its script's face.
+TEST_F(FontAssets, EveryNameDrawsInTheOneDisplayFaceThatHoldsEveryLetter) {
+    const std::vector<FontFace> display = FontTable::chainFor("Babycakes");
+    ASSERT_EQ(display.size(), 2u);
+    EXPECT_EQ(fs::path(display[0].path).filename(), "Comfortaa-Bold.ttf");
+    EXPECT_EQ(fs::path(display[1].path).filename(), "NotoSans-Bold.ttf");
+    for (const char* name : kFontNames) {
+        const std::vector<FontFace> chain = FontTable::chainFor(name);
+        ASSERT_EQ(chain.size(), display.size()) << name;
+        for (size_t i = 0; i < chain.size(); ++i) EXPECT_EQ(chain[i].path, display[i].path) << name;
+    }
+    TypeFace* face = TypeFace::open(display[0], 40);
+    TypeFace* text = TypeFace::open(display[1], 40);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(text, nullptr);
+    std::vector<TypeFace*> family = {face, text};
+    for (Script script : {Script::Arabic, Script::Devanagari, Script::Kana, Script::Han, Script::Hangul}) {
+        family.push_back(TypeFace::open(FontTable::faceForScript(script), 40));
+        ASSERT_NE(family.back(), nullptr);
+    }
+    const std::vector<std::string> texts = everyGameText();
+    ASSERT_GT(texts.size(), 1000u);
+    std::set<char32_t> missing;
+    for (const std::string& line : texts) {
+        for (char32_t c : codePoints(line)) {
+            if (c < 0x20 || c == ' ' || c == 0x3000) continue;
+            Script script = Script::Common;
+            if (ownScript(c, script)) {
+                if (!TypeFace::open(FontTable::faceForScript(script), 40)->provides(c)) missing.insert(c);
+            } else if (isLatinGreekOrCyrillicLetter(c)) {
+                if (!face->provides(c)) missing.insert(c);
+            } else if (std::none_of(family.begin(), family.end(), [c](TypeFace* f) { return f->provides(c); })) {
+                missing.insert(c);  // a mark or sign: any face of the family may draw it
+            }
+        }
+    }
+    for (char32_t c : missing) ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c) << " has no face";
 }
 
 std::u32string codePoints(const std::string& utf8) {
