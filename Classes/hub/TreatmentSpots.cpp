@@ -11,13 +11,19 @@
 namespace {
 
 // Area 1 is the first the doctor walks to after the title; 0 comes last in the round.
-const TreatmentSpots::Area kAreaTable[TreatmentSpots::kAreas] = {
+const TreatmentSpots::Areas kAreaTable = {{
     {{17, {327, 796}}, {18, {477, 349}}, {15, {505, 706}}, {20, {487, 822}}},
     {{1, {223, 427}}, {2, {522, 721}}, {3, {497, 249}}, {4, {292, 912}}},
     {{5, {376, 566}}, {6, {413, 665}}, {7, {353, 376}}, {8, {481, 391}}},
     {{9, {246, 867}}, {10, {493, 596}}, {11, {346, 238}}, {12, {364, 380}}},
     {{13, {307, 966}}, {14, {296, 607}}, {19, {539, 773}}, {16, {308, 142}}},
-};
+}};
+
+// The areas in use: the game's, or those a test put in place.
+TreatmentSpots::Areas& currentAreas() {
+    static TreatmentSpots::Areas areas = kAreaTable;
+    return areas;
+}
 
 bool finished(int number) {
     return eng::SettingsStore::instance().getBool(keyWithNumber(keys::isViewDone, number));
@@ -26,21 +32,26 @@ bool finished(int number) {
 }  // namespace
 
 const TreatmentSpots::Area& TreatmentSpots::area(int level) {
-    return kAreaTable[level >= 0 && level < kAreas ? level : 0];
+    return currentAreas()[static_cast<size_t>(level >= 0 && level < kAreas ? level : 0)];
 }
 
 int TreatmentSpots::areaOf(int number) {
     for (int level = 0; level < kAreas; ++level) {
-        for (const Spot& spot : kAreaTable[level]) {
+        for (const Spot& spot : area(level)) {
             if (spot.number == number) return level;
         }
     }
     return -1;
 }
 
+TreatmentSpots::Areas TreatmentSpots::replaceAreas(Areas areas) {
+    currentAreas().swap(areas);
+    return areas;
+}
+
 int TreatmentSpots::circleCount() {
     size_t widest = 0;
-    for (const Area& spots : kAreaTable) widest = std::max(widest, spots.size());
+    for (const Area& spots : currentAreas()) widest = std::max(widest, spots.size());
     return static_cast<int>(widest);
 }
 

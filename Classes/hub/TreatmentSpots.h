@@ -10,6 +10,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
         eng::Vec2 at;
     };
     using Area = std::vector<Spot>;
+    using Areas = std::array<Area, kAreas>;
 
     // As many circles as the widest area has spots.
     static int circleCount();
@@ -34,6 +36,9 @@ public:
     static const Area& area(int level);
     // The area whose spots hold treatment `number`, or -1 when none does.
     static int areaOf(int number);
+    // Tests put areas of their own in place (a spot for a treatment the game does not have);
+    // returns the areas that were there. Set them before the hub is built.
+    static Areas replaceAreas(Areas areas);
 
     // Adds the circles to the hub, parked off the stage and hidden.
     void build(eng::Node* hub);

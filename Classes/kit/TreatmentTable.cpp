@@ -3,6 +3,7 @@
 #include "engine/platform/Platform.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -68,11 +69,24 @@ const PhysicsSceneInfo kPhysicsRows[] = {
     {K::VegetableView,     "VegetableView",     {{0.0f, -10.0f}, false, false, true,  kStiff,   100.0f, 0.0f,   0.0f, 0}},
 };
 
+// The rows in use: the game's, or a table a test put in place.
+std::vector<TreatmentInfo>& currentRows() {
+    static std::vector<TreatmentInfo> rows(std::begin(kRows), std::end(kRows));
+    return rows;
+}
+
 }  // namespace
 
 const TreatmentInfo& TreatmentTable::row(TreatmentKind kind) {
-    // The rows stand in kind order (checked by the tests); the index is the kind.
-    return kRows[static_cast<size_t>(kind)];
+    const std::vector<TreatmentInfo>& rows = currentRows();
+    // The game's rows stand in kind order (checked by the tests): the index is the kind.
+    const auto index = static_cast<size_t>(kind);
+    if (index < rows.size() && rows[index].kind == kind) return rows[index];
+    for (const TreatmentInfo& row : rows) {
+        if (row.kind == kind) return row;
+    }
+    eng::log("TreatmentTable: no row of kind %d; the first row stands in", static_cast<int>(kind));
+    return rows.front();
 }
 
 const PhysicsSceneInfo* TreatmentTable::physics(TreatmentKind kind) {
@@ -85,7 +99,7 @@ const PhysicsSceneInfo* TreatmentTable::physics(TreatmentKind kind) {
 
 const TreatmentInfo* TreatmentTable::find(const char* className) {
     if (className) {
-        for (const TreatmentInfo& row : kRows) {
+        for (const TreatmentInfo& row : currentRows()) {
             if (std::strcmp(row.className, className) == 0) return &row;
         }
     }
@@ -95,7 +109,7 @@ const TreatmentInfo* TreatmentTable::find(const char* className) {
 
 int TreatmentTable::spotCount() {
     int spots = 0;
-    for (const TreatmentInfo& row : kRows) {
+    for (const TreatmentInfo& row : currentRows()) {
         if (row.number > 0) ++spots;
     }
     return spots;
@@ -106,13 +120,22 @@ int TreatmentTable::secondDentistNumber() { return spotCount() + 1; }
 const TreatmentInfo* TreatmentTable::forNumber(int number) {
     if (number == secondDentistNumber()) return &row(kSecondNumberKind);
     if (number <= 0) return nullptr;
-    for (const TreatmentInfo& row : kRows) {
+    for (const TreatmentInfo& row : currentRows()) {
         if (row.number == number) return &row;
     }
     return nullptr;
 }
 
-const TreatmentInfo* TreatmentTable::rows() { return kRows; }
-size_t TreatmentTable::rowCount() { return sizeof kRows / sizeof kRows[0]; }
+const TreatmentInfo* TreatmentTable::rows() { return currentRows().data(); }
+size_t TreatmentTable::rowCount() { return currentRows().size(); }
+
+std::vector<TreatmentInfo> TreatmentTable::replaceRows(std::vector<TreatmentInfo> rows) {
+    if (rows.empty()) {
+        eng::log("TreatmentTable: an empty table is not taken");
+        return currentRows();
+    }
+    currentRows().swap(rows);
+    return rows;
+}
 const PhysicsSceneInfo* TreatmentTable::physicsRows() { return kPhysicsRows; }
 size_t TreatmentTable::physicsRowCount() { return sizeof kPhysicsRows / sizeof kPhysicsRows[0]; }

@@ -7,6 +7,7 @@
 #include "kit/TreatmentKind.h"
 
 #include <cstddef>
+#include <vector>
 
 // Where the settings button stands.
 enum class SettingsButtonPlace {
@@ -69,6 +70,9 @@ public:
 
     static const TreatmentInfo* rows();
     static size_t rowCount();
+    // Tests put a table of their own in place (a treatment the game does not have, say);
+    // returns the rows that were there. An empty table is refused (with a log line).
+    static std::vector<TreatmentInfo> replaceRows(std::vector<TreatmentInfo> rows);
     static const PhysicsSceneInfo* physicsRows();
     static size_t physicsRowCount();
 };

@@ -2,7 +2,9 @@
 # stands in its README whole, word for word. Run with -DROOT=<repository>.
 set(examples
     "README.md|tests/game/minigames/TapTheStar.h"
-    "README.md|tests/game/minigames/TapTheStar.cpp")
+    "README.md|tests/game/minigames/TapTheStar.cpp"
+    "Classes/README.md|tests/game/treatments/OnePieceView.h"
+    "Classes/README.md|tests/game/treatments/OnePieceView.cpp")
 set(bad "")
 foreach(example ${examples})
   string(REPLACE "|" ";" parts "${example}")
