@@ -75,9 +75,18 @@ constexpr float kTitleOutline = 4;
 // A missed day's card and its writing are greyed to this.
 const eng::Color3B kMissedGrey{150, 150, 150};
 const eng::Color3B kTickGreen{46, 158, 68};
-// The bottom line in a dark ink: white (a text label's own colour) disappears on our light
-// panel; the bitmap font of the English line brings its own dark outline.
-const eng::Color3B kBottomInk{48, 56, 96};
+// The English day labels and bottom line are a bitmap font of white letters with a dark navy
+// edge and a soft shadow; the other languages' get the same edge drawn, as thick for their size
+// (4 points at 48).
+eng::OutlineStyle letteringLike(float fontSize) {
+    eng::OutlineStyle style;
+    style.fill = eng::colors::white;
+    style.outline = {43, 43, 85};
+    style.shadow = {30, 30, 50};
+    style.width = fontSize * 4.0f / 48.0f;
+    style.shadowOffset = {0.0f, -fontSize * 2.0f / 48.0f};
+    return style;
+}
 constexpr float kWobbleDegrees = 5.0f;
 constexpr float kHopSeconds = 100000.0f;  // a hop of 10 points every second, for a day and more
 constexpr int kHops = 100000;
@@ -182,9 +191,8 @@ void ORBRewards::addBottom() {
     if (texts.bitmapFont) {
         bottom_ = eng::LabelBMFont::create(texts.bottom, "font.fnt", 1000, eng::TextAlign::Center);
     } else {
-        bottom_ = eng::Label::create(texts.bottom, "Babycakes", texts.bottomFontSize, eng::Size(),
-                                     eng::TextAlign::Center);
-        bottom_->setColor(kBottomInk);
+        bottom_ = eng::OutlinedLabel::create(texts.bottom, "Babycakes", texts.bottomFontSize,
+                                             letteringLike(texts.bottomFontSize));
         eng::shrinkToFit(bottom_, kBottomBox);
     }
     bottom_->setPosition(386, 199);
@@ -272,7 +280,10 @@ void ORBRewards::showDayState(int k) {
             break;
         case DayState::Missed:
             card->setColor(kMissedGrey);
-            for (eng::Node* child : card->getChildren()) child->setColor(kMissedGrey);
+            for (eng::Node* child : card->getChildren()) {
+                auto* outlined = dynamic_cast<eng::OutlinedLabel*>(child);
+                (outlined ? outlined->fillLabel() : child)->setColor(kMissedGrey);
+            }
             break;
         case DayState::Today: {
             // A soft copy of the card, a little larger, pulsing behind it.
@@ -311,7 +322,7 @@ void ORBRewards::decorateCard(int k) {
         dayLabel = eng::LabelBMFont::create(day, "font.fnt", 100, eng::TextAlign::Center);
         dayLabel->setScale(0.7f);
     } else {
-        dayLabel = eng::Label::create(day, "Cookies", 35, eng::Size(), eng::TextAlign::Center);
+        dayLabel = eng::OutlinedLabel::create(day, "Cookies", 35, letteringLike(35));
         eng::shrinkToFit(dayLabel, kDayLabelBox);
     }
     dayLabel->setPosition(size.width / 2, size.height / 2 + 20);

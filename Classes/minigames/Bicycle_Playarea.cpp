@@ -2,12 +2,14 @@
 
 #include "frame/GameGlobals.h"
 #include "frame/OrbMultiLanguageString.h"
+#include "ui/PointsLabel.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Label.h"
+#include "engine/render/OutlinedLabel.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -71,7 +73,7 @@ bool Bicycle_Playarea::init() {
     const float scales[3] = {1.0f, 1.05f, 0.9f};
     const int zs[3] = {26, 25, 27};
     for (size_t i = 0; i < plusThree_.size(); ++i) {
-        plusThree_[i] = eng::Label::create(text, "Brady Bunch Remastered", 50);
+        plusThree_[i] = ui::pointsLabel(text, "Brady Bunch Remastered", 50, eng::colors::white);
         plusThree_[i]->setPosition(572, 652);
         plusThree_[i]->setScale(scales[i]);
         plusThree_[i]->setVisible(false);
@@ -259,7 +261,7 @@ void Bicycle_Playarea::collectWatch(eng::Sprite* watch) {
     watch->setVisible(false);
     watch->setPosition(kFarAway);
     var_timer += kWatchSeconds;
-    eng::Label* label = plusThree_[nextPlusThree_];
+    eng::OutlinedLabel* label = plusThree_[nextPlusThree_];
     nextPlusThree_ = (nextPlusThree_ + 1) % plusThree_.size();
     label->stopAllActions();
     label->setPosition(572, 652);

@@ -13,6 +13,7 @@
 
 namespace eng {
 class Label;
+class OutlinedLabel;
 class Menu;
 class MenuItemImage;
 class Scene;
@@ -98,6 +99,6 @@ private:
     std::vector<eng::Sprite*> hurdles_;
     std::vector<eng::Sprite*> watches_;
     std::vector<eng::Sprite*> arrows_;
-    std::array<eng::Label*, 3> plusThree_{};
+    std::array<eng::OutlinedLabel*, 3> plusThree_{};
     size_t nextPlusThree_ = 0;
 };

@@ -1,12 +1,14 @@
 #include "minigames/Boo_Slide.h"
 
 #include "ui/AddSprite.h"
+#include "ui/PointsLabel.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Label.h"
+#include "engine/render/OutlinedLabel.h"
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
@@ -138,8 +140,7 @@ void Boo_Slide::update(float) {
 
 void Boo_Slide::collectStar() {
     addScore(1);
-    eng::Label* plus = eng::Label::create("+1", "Verdana", 100);
-    plus->setColor({255, 0, 0});
+    eng::OutlinedLabel* plus = ui::pointsLabel("+1", "Verdana", 100, {255, 0, 0});
     plus->setPosition(star_->getPosition());
     addChild(plus, 30);
     plus->runAction(eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(0, 150)), eng::FadeOut::create(1.0f)));

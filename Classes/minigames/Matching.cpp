@@ -3,7 +3,7 @@
 #include "minigames/MatchingRecolour.h"
 
 #include "kit/PhysicsUnits.h"
-
+#include "ui/PointsLabel.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Label.h"
+#include "engine/render/OutlinedLabel.h"
 #include "engine/render/Sprite.h"
 
 #include <iterator>
@@ -223,8 +224,7 @@ void Matching::clearGroup(const std::vector<MatchCell>& group, const eng::Vec2& 
     const int count = static_cast<int>(group.size());
     addScore(count);
 
-    eng::Label* points = eng::Label::create("+" + std::to_string(count), "Verdana", 100);
-    points->setColor(colour);
+    eng::OutlinedLabel* points = ui::pointsLabel("+" + std::to_string(count), "Verdana", 100, colour);
     points->setPosition(at);
     addChild(points, 30);
     points->runAction(eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(0, 150)), eng::FadeOut::create(1.0f)));

@@ -11,6 +11,7 @@
 #include "frame/OrbMultiLanguageString.h"
 
 #include "ui/AddSprite.h"
+#include "ui/PointsLabel.h"
 #include "ui/DimBackdrop.h"
 
 #include "engine/actions/Actions.h"
@@ -39,18 +40,6 @@ constexpr float kShopTargetX = 300.0f;
 constexpr float kHudBarY = 950.0f;  // the top bar's centre on the design
 
 eng::AudioPlayer& audio() { return eng::AudioPlayer::instance(); }
-
-// The "+50" is white, as the wallet's coins are, but flies over the cream popup and the score
-// boards' digits: a dark outline keeps it readable over both.
-eng::OutlineStyle awardStyle() {
-    eng::OutlineStyle style;
-    style.fill = eng::colors::white;
-    style.outline = {90, 50, 20};
-    style.shadow = {40, 20, 5};
-    style.width = 5.0f;
-    style.shadowOffset = {3.0f, -6.0f};
-    return style;
-}
 
 eng::Label* heading(const std::string& key, float size) {
     return eng::Label::create(OrbMultiLanguageString(key), kHeadingFont, size);
@@ -430,7 +419,7 @@ void MiniGameFrame::storeBestScore() {
 
 void MiniGameFrame::showGetCoinLable(float) {
     if (!awardPending_) return;  // already paid by a quit or the back key
-    awardLabel_ = eng::OutlinedLabel::create("+50", "Brady Bunch Remastered", 100, awardStyle());
+    awardLabel_ = ui::pointsLabel("+50", "Brady Bunch Remastered", 100, eng::colors::white);
     awardLabel_->setPosition(384, 512);
     awardLabel_->setScale(0);
     addChild(awardLabel_, kAwardZ);

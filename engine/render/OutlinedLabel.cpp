@@ -43,4 +43,14 @@ Label* OutlinedLabel::addCopy(const std::string& text, const std::string& fontNa
     return copy;
 }
 
+// Nine see-through copies under a see-through fill add up to a dark smudge, so the outline and
+// the shadow fade faster than the letters (with the cube of the opacity): half faded, the text
+// is its own colour with a faint edge, not a blot.
+void OutlinedLabel::setOpacity(uint8_t opacity) {
+    Node::setOpacity(opacity);
+    const float share = opacity / 255.0f;
+    const auto edge = static_cast<uint8_t>(255.0f * share * share * share + 0.5f);
+    for (Node* copy : getChildren()) copy->setOpacity(copy == fill_ ? opacity : edge);
+}
+
 }  // namespace eng

@@ -2,7 +2,8 @@
 // A text label drawn with an outline and a soft drop shadow, for fonts that have none of their
 // own: copies of the same text in the outline colour around it (eight directions, `width`
 // points away) and one in the shadow colour below them, the text itself on top. The node's
-// content is the text's box grown by the outline; its anchor is the centre.
+// content is the text's box grown by the outline; its anchor is the centre. A fade fades the
+// whole text.
 
 #include "engine/core/Node.h"
 
@@ -27,6 +28,8 @@ public:
     bool initWithText(const std::string& text, const std::string& fontName, float fontSize, const OutlineStyle& style);
 
     Label* fillLabel() const { return fill_; }
+    // The text fades as one: the fill takes the opacity, its outline and shadow fade faster.
+    void setOpacity(uint8_t opacity) override;
 
 protected:
     OutlinedLabel() = default;

@@ -46,4 +46,23 @@ TEST(OutlinedLabel, TheTextSitsOnTopOfItsOutlineAndShadowInAGrownBox) {
     EXPECT_EQ(down, 3);
 }
 
+// A fade fades the whole text, its edge faster than its letters so that a half-faded text is
+// not a dark smudge; fully shown and fully gone, every copy agrees.
+TEST(OutlinedLabel, FadingFadesTheEdgeFasterThanTheLetters) {
+    Harness harness;
+    OutlinedLabel* label = OutlinedLabel::create("+3", "Verdana", 100, OutlineStyle{});
+    ASSERT_NE(label, nullptr);
+    const struct {
+        uint8_t opacity, edge;
+    } cases[] = {{255, 255}, {128, 32}, {0, 0}};
+    for (const auto& c : cases) {
+        label->setOpacity(c.opacity);
+        EXPECT_EQ(label->fillLabel()->getOpacity(), c.opacity);
+        for (Node* copy : label->getChildren()) {
+            if (copy == label->fillLabel()) continue;
+            EXPECT_EQ(copy->getOpacity(), c.edge) << int(c.opacity);
+        }
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "minigames/Boo_Slide.h"
 
 #include "engine/render/Label.h"
+#include "engine/render/OutlinedLabel.h"
 #include "engine/render/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +147,9 @@ TEST(BooSlide, DrivingOverTheStarScoresOneAndANewStarFollows) {
     EXPECT_EQ(game->scoreLabel()->getString(), "1");
     bool plusOne = false;
     for (eng::Node* child : game->getChildren()) {
-        if (auto* label = dynamic_cast<eng::Label*>(child)) plusOne = plusOne || label->getString() == "+1";
+        if (auto* label = dynamic_cast<eng::OutlinedLabel*>(child)) {
+            plusOne = plusOne || label->fillLabel()->getString() == "+1";
+        }
     }
     EXPECT_TRUE(plusOne);
     // 0.15 s later the next star is out, not on the cart.

@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Label.h"
+#include "engine/render/OutlinedLabel.h"
 #include "engine/render/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -139,17 +140,19 @@ TEST(Matching, TheScoreLabelFloatsUpInTheTappedColour) {
     const size_t before = run.game->getChildrenCount();
     run.harness().tap(tap.x, tap.y);
     ASSERT_EQ(run.game->getChildrenCount(), before + 1);
-    eng::Label* points = nullptr;
+    // The points have the dark outline every won number has, filled in the group's colour.
+    eng::OutlinedLabel* points = nullptr;
     for (eng::Node* child : run.game->getChildren()) {
-        auto* label = dynamic_cast<eng::Label*>(child);
-        if (label && label->getString() == "+3") points = label;
+        auto* label = dynamic_cast<eng::OutlinedLabel*>(child);
+        if (label && label->fillLabel()->getString() == "+3") points = label;
     }
     ASSERT_NE(points, nullptr);
-    EXPECT_EQ(points->getString(), "+3");
-    EXPECT_TRUE(same(points->getColor(), kViolet));
+    EXPECT_TRUE(same(points->fillLabel()->getColor(), kViolet));
+    EXPECT_EQ(points->getChildrenCount(), 10u) << "a shadow, eight outline copies and the fill";
     run.wait(1.1);
     EXPECT_NEAR(points->getPositionY(), tap.y + 150, 1.0f);
     EXPECT_EQ(points->getOpacity(), 0);
+    EXPECT_EQ(points->fillLabel()->getOpacity(), 0) << "the whole text fades";
 }
 
 TEST(Matching, ATouchThatEndsWithoutBeginningOrASecondFingerIsSafe) {
