@@ -3,12 +3,18 @@
 // memory only, and the first flush the file accepts again writes every change it refused.
 // Values that are not integers are logged and left out rather than read as 0 or cut.
 #include "engine/services/SettingsFile.h"
+#include "engine/services/SettingsStore.h"
 
 #include "engine/platform/Platform.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <map>
 #include <string>
@@ -102,6 +108,35 @@ TEST_F(SettingsFileReadOnlyTest, WritesRefusedMidTransactionAllLandAtTheFirstFlu
     const std::map<std::string, int32_t> expected = {
         {"Before", 7}, {"RewardDate", 10}, {"TotalCoins", 825}, {"isViewDone3", 1}};
     EXPECT_EQ(reread(), expected);
+}
+
+// The data folder turns read-only under a running game (a backup restore, a read-only mount):
+// a real read-only mount over the folder, in a mount namespace of this test's own. The day's
+// bonus must neither be claimed saved nor dropped from what is pending: once the folder takes
+// writes again, the next flush writes it and a restart reads 825, not 800.
+TEST_F(SettingsFileReadOnlyTest, AFolderMountedReadOnlyUnderTheGameLosesNoChange) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        GTEST_SKIP() << "no mount namespace of our own (needs root): " << std::strerror(errno);
+    }
+    SettingsStore& store = SettingsStore::instance();
+    ASSERT_TRUE(store.open(path));
+    store.setInt("TotalCoins", 800);
+    store.flush();
+    const std::string dir = folder.path();
+    ASSERT_EQ(mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+    ASSERT_EQ(mount(nullptr, dir.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    logLines.clear();
+    store.setInt("TotalCoins", 825);
+    store.flush();
+    store.flush();
+    EXPECT_EQ(store.getInt("TotalCoins"), 825);
+    EXPECT_GE(linesWith(kNotSaved), 2u);
+    EXPECT_EQ(linesWith("nothing is lost"), 0u);
+    EXPECT_EQ(linesWith("saved now"), 0u);
+    ASSERT_EQ(umount2(dir.c_str(), 0), 0) << std::strerror(errno);
+    store.flush();
+    store.close();
+    EXPECT_EQ(reread().at("TotalCoins"), 825);
 }
 
 struct OddValue {
