@@ -12,7 +12,8 @@ struct VoiceSet {
     int languageId;
     const char* folder;
 };
-constexpr VoiceSet kVoiceSets[] = {{1, "fr"}, {2, "de"}, {3, "es"}, {4, "ru"}, {7, "nl"}};
+constexpr VoiceSet kVoiceSets[] = {{0, "zh"}, {1, "fr"}, {2, "de"}, {3, "es"}, {4, "ru"},
+                                   {5, "ko"}, {6, "ja"}, {7, "nl"}, {8, "ar"}, {9, "hi"}};
 
 }  // namespace
 

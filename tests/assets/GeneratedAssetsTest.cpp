@@ -3,6 +3,7 @@
 // bitmap font must carry, and sounds that are audible and loop cleanly.
 #include "AssetIndex.h"
 #include "FntFile.h"
+#include "SoundMeasures.h"
 #include "TestMedia.h"
 #include "TestPlist.h"
 
@@ -190,12 +191,6 @@ INSTANTIATE_TEST_SUITE_P(Assets, BitmapFont, ::testing::ValuesIn(kFontUses), fon
 
 double seconds(const std::vector<int16_t>& s, int rate) { return static_cast<double>(s.size()) / rate; }
 
-int peak(const std::vector<int16_t>& s) {
-    int best = 0;
-    for (int16_t v : s) best = std::max(best, std::abs(int(v)));
-    return best;
-}
-
 TEST(Sounds, EveryClipIsAudibleAndShort) {
     MediaSession media;
     ASSERT_TRUE(media.ok()) << media.error();
@@ -217,13 +212,7 @@ TEST(Sounds, EveryClipIsAudibleAndShort) {
 
 // Sounds the game plays looped: the seam (end running into the start) must
 // not jump, so the last and first few milliseconds meet smoothly.
-const char* kLoops[] = {"MAIN SCREEN_Background .mp3", "Level_main music zuli.mp3",
-                        "brushing teeth.mp3",          "noseview_cotton.mp3",
-                        "redinjury_cotton left.mp3",   "injection press.mp3",
-                        "redinjury_sparrow.mp3",       "Level_checker.mp3",
-                        "stomach_Puzzle_stomach_Puzzle_heart.mp3"};
-
-class LoopedSound : public ::testing::TestWithParam<const char*> {};
+class LoopedSound : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LoopedSound, SeamIsQuietOrContinuous) {
     MediaSession media;
@@ -237,9 +226,9 @@ TEST_P(LoopedSound, SeamIsQuietOrContinuous) {
     EXPECT_LT(jump, whole / 4) << "end " << s.back() << " vs start " << s.front() << ", peak " << whole;
 }
 
-std::string loopName(const ::testing::TestParamInfo<const char*>& p) { return testName(p.param); }
+std::string loopName(const ::testing::TestParamInfo<std::string>& p) { return testName(p.param.c_str()); }
 
-INSTANTIATE_TEST_SUITE_P(Assets, LoopedSound, ::testing::ValuesIn(kLoops), loopName);
+INSTANTIATE_TEST_SUITE_P(Assets, LoopedSound, ::testing::ValuesIn(loopedSounds()), loopName);
 
 TEST(Sounds, MusicLoopsAreLongEnoughNotToTire) {
     MediaSession media;

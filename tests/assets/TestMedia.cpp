@@ -10,14 +10,14 @@
 
 namespace assets_test {
 
-MediaSession::MediaSession() {
+MediaSession::MediaSession(int rate) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // headless: no sound card needed
     if (SDL_Init(SDL_INIT_AUDIO) != 0) {
         error_ = SDL_GetError();
         return;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
+    if (Mix_OpenAudio(rate, AUDIO_S16SYS, 1, 1024) != 0) {
         error_ = Mix_GetError();
         return;
     }

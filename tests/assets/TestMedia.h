@@ -8,11 +8,12 @@
 
 namespace assets_test {
 
-// Opens SDL audio (dummy driver, 44.1 kHz mono 16-bit) and SDL_image for
-// the lifetime of the object.
+// Opens SDL audio (dummy driver, mono 16-bit at `rate`, 44.1 kHz unless
+// asked) and SDL_image for the lifetime of the object. The game's sounds are
+// made at 32 kHz: decoded at that rate they come back sample for sample.
 class MediaSession {
 public:
-    MediaSession();
+    explicit MediaSession(int rate = 44100);
     ~MediaSession();
     MediaSession(const MediaSession&) = delete;
     MediaSession& operator=(const MediaSession&) = delete;

@@ -39,21 +39,28 @@ _gen_at() {
   $SOX -r "$rate" -c 1 -n -r "$rate" -c 1 -b 16 "$out" "${chain[@]}"
 }
 
-# Loudness: every voice line and effect is levelled to one gated RMS level,
-# LOUDNESS dBFS (loudness.py: the RMS of the 50 ms windows within 20 dB of
-# the loudest one), so a jingle, a button and a spoken line sound about as
-# loud as each other. Only the two music loops sit lower on purpose (MUSIC
-# dBFS), under the voices and effects the scenes play over them. Peaks are
-# held under -1 dBFS by a limiter, so a spiky effect may end a little under
-# the target rather than clip.
-LOUDNESS=-16
-MUSIC=-22
+# Loudness: each clip is levelled to the gated RMS level of its role
+# (loudness.py: the RMS of the 50 ms windows within 20 dB of the loudest
+# one), so what a child should follow stands out: the spoken lines at
+# VOICE dBFS, effects 6 dB under them, the buttons' ticks and pops quieter
+# still, and the two music loops under the effects the scenes play over
+# them. Peaks are held under -1 dBFS by a limiter, so a spiky effect may end
+# a little under its target rather than clip.
+VOICE=-16
+EFFECT=-22
+BUTTON=-26
+MUSIC=-25
+# Vorbis quality of the music loops (about 40 kbit/s for mono 32 kHz)
+VORBIS_QUALITY=1
 
-# encode IN.wav OUT.mp3 [KBPS] : levels the clip to $TARGET (default
-# LOUDNESS) and writes the MP3. Loops keep their exact edges (no fade),
-# one-shots get tiny fades against clicks at their start and end.
+# encode IN.wav OUT [KBPS] : levels the clip to $TARGET (default VOICE) and
+# writes it as MP3, or as Ogg Vorbis when OGG=1. Loops keep their exact
+# edges (no fade); one-shots get tiny fades against clicks at their start
+# and end, and TAIL seconds of silence after it (the effects take 0.03: the
+# codec's noise around a sharp last sound then dies away inside the file
+# instead of being cut off with it, a click).
 encode() {
-  local in=$1 out=$2 kbps=${3:-48} target=${TARGET:-$LOUDNESS}
+  local in=$1 out=$2 kbps=${3:-48} target=${TARGET:-$VOICE}
   local work gain peak
   work=$(mktemp -d)
   if [ "${LOOP:-0}" = 1 ]; then
@@ -68,7 +75,7 @@ encode() {
   if [ "${LOOP:-0}" = 1 ]; then
     $SOX "$work/a.wav" "$work/b.wav" "${lift[@]}"
   else
-    $SOX "$work/a.wav" "$work/b.wav" "${lift[@]}" fade q 0.002 -0 0.01
+    $SOX "$work/a.wav" "$work/b.wav" "${lift[@]}" fade q 0.002 -0 0.01 pad 0 "${TAIL:-0}"
   fi
   # a spiky clip (the jingle's plucks) stays under the target after one pass
   # of the limiter; up to two more passes bring it within a dB or so
@@ -86,7 +93,16 @@ encode() {
     mv "$work/b.wav" "$work/c.wav"
   fi
   mkdir -p "$(dirname "$out")"
-  lame --quiet --noreplaygain -m m -b "$kbps" "$work/c.wav" "$out.part"
+  if [ "${OGG:-0}" = 1 ]; then
+    # A music loop: an MP3 starts with the encoder's delay, silence that only
+    # a decoder reading LAME's tag skips (a gap at every turn of the loop). A
+    # Vorbis stream carries its exact first and last sample in its own
+    # packets, so every decoder gives back the loop sample for sample. The
+    # name keeps ".mp3": SDL_mixer and Android's players go by the content.
+    $SOX "$work/c.wav" -t vorbis -C "$VORBIS_QUALITY" "$out.part"
+  else
+    lame --quiet --noreplaygain -m m -b "$kbps" "$work/c.wav" "$out.part"
+  fi
   mv "$out.part" "$out"
   rm -rf "$work"
 }

@@ -3,7 +3,9 @@
 #
 # Usage: sfx.sh RECIPE OUT.mp3
 # RECIPE holds one line of effects.tsv: file name, then a recipe name and
-# its arguments, separated by blanks (e.g. "pop 500 900 0.08").
+# its arguments, separated by blanks (e.g. "pop 500 900 0.08"), and then,
+# for a sound that is not a plain effect, its role: "button" (levelled
+# quieter than the effects) or "voice" (as loud as the spoken lines).
 #
 # Every recipe is a small sox synthesis: tones, sweeps and filtered noise,
 # shaped with fades and mixed at time offsets. Looping recipes (rub,
@@ -15,7 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
 
 recipe=$1 out=$2
-IFS=$'\t' read -r _name spec < "$recipe" || true
+IFS=$'\t' read -r _name spec role < "$recipe" || true
 [ -n "${spec:-}" ] || { echo "sfx.sh: empty recipe in $recipe" >&2; exit 1; }
 read -r -a args <<< "$spec"
 kind=${args[0]}
@@ -190,10 +192,11 @@ recipe_snap() { # FREQ : a clicking snap into place
     "$(noise whitenoise 2500 2000 0.02)@0.07" "$(thump 200 0.12)@0.07"
 }
 
-recipe_clink() { # FREQ : a metal tool picked up
-  local f=${1:-2500}
-  mix "$work/out.wav" "$(chime "$f" 0.35)@0" "$(chime "$(awk "BEGIN{print $f*1.47}")" 0.25)@0.01" \
-    "$(noise whitenoise 5000 3000 0.01)@0"
+recipe_clink() { # FREQ : a metal tool picked up (its bright partials rolled off: no hiss)
+  local f=${1:-1500}
+  mix "$work/mix.wav" "$(chime "$f" 0.35)@0" "$(chime "$(awk "BEGIN{print $f*1.47}")" 0.25)@0.01" \
+    "$(noise pinknoise 2500 2000 0.01)@0"
+  $SOX "$work/mix.wav" "$work/out.wav" lowpass 3500
 }
 
 recipe_ding() { # NOTE LEN : a single bright bell
@@ -208,7 +211,8 @@ recipe_sparkle() { # NOTE COUNT : a shower of little chimes rising from NOTE
     items+=("$(chime "$(awk "BEGIN{print $base*2^(${steps[$i]}/12)}")" 0.45)@$(awk "BEGIN{print $i*0.06}")")
   done
   mix "$work/mix.wav" "${items[@]}"
-  $SOX "$work/mix.wav" "$work/out.wav" pad 0 0.35 reverb 40 50 80
+  # the chimes' upper partials rolled off, so the high sparkles ring rather than hiss
+  $SOX "$work/mix.wav" "$work/out.wav" lowpass 4000 pad 0 0.35 reverb 40 50 80
 }
 
 recipe_arpeggio() { # GAP NOTE... : a little tune of chimes, one note per GAP seconds
@@ -218,7 +222,7 @@ recipe_arpeggio() { # GAP NOTE... : a little tune of chimes, one note per GAP se
     i=$((i + 1))
   done
   mix "$work/mix.wav" "${items[@]}"
-  $SOX "$work/mix.wav" "$work/out.wav" pad 0 0.35 reverb 30 50 70
+  $SOX "$work/mix.wav" "$work/out.wav" lowpass 4000 pad 0 0.35 reverb 30 50 70
 }
 
 recipe_fanfare() { # the treatment-done jingle: a rising run and a ringing chord
@@ -253,9 +257,9 @@ recipe_rumble() { # a tummy gurgle
     "$(sweep 180 320 0.12)@0.7"
 }
 
-recipe_sniff() { # two quick sniffs
+recipe_sniff() { # two quick sniffs, each fading out as smoothly as it came in
   local one
-  one=$(noise pinknoise 3000 3000 0.18 0.12)
+  one=$(noise pinknoise 2400 2400 0.2 0.1)
   mix "$work/out.wav" "$one@0" "$one@0.25"
 }
 
@@ -335,9 +339,10 @@ recipe_gurgle() { # germs bubbling up inside the tummy: low blubbery glugs
     "$(part synth 0.45 triangle 200/120 tremolo 7 70 lowpass 800 gain -4 fade h 0.04 0.45 0.2)@0.45"
 }
 
-recipe_pinch() { # the tweezer's metal tips closing: two tiny clicks and a ring
-  mix "$work/out.wav" "$(noise whitenoise 6000 3000 0.012)@0" "$(chime 3100 0.18)@0.01" \
-    "$(noise whitenoise 5200 3000 0.01)@0.07" "$(chime 3600 0.12)@0.075"
+recipe_pinch() { # the tweezer's metal tips closing: two soft ticks and a low ring
+  mix "$work/mix.wav" "$(noise pinknoise 2500 2000 0.012)@0" "$(chime 1250 0.18)@0.01" \
+    "$(noise pinknoise 2200 2000 0.01)@0.07" "$(chime 1480 0.12)@0.075"
+  $SOX "$work/mix.wav" "$work/out.wav" lowpass 3500
 }
 
 recipe_nail() { # a splinter pulled out: a springy pluck
@@ -367,6 +372,7 @@ recipe_title() { # the logo is tapped: a sparkle and the game's name
 
 recipe_music() { # SCORE KBPS : a looping piece rendered by music.py
   LOOP=1
+  OGG=1
   TARGET=$MUSIC
   python3 "$here/music.py" "$here/music/$1.score" "$work/out.wav"
   KBPS=${2:-56}
@@ -378,7 +384,14 @@ if ! declare -F "$fn" >/dev/null; then
   exit 1
 fi
 LOOP=0
+OGG=0
 KBPS=48
-TARGET=$LOUDNESS
+case "${role:-}" in
+  "") TARGET=$EFFECT ;;
+  button) TARGET=$BUTTON ;;
+  voice) TARGET=$VOICE ;;
+  *) echo "sfx.sh: unknown role '$role' in $recipe" >&2; exit 1 ;;
+esac
 "$fn" "${args[@]}" >/dev/null
+[ "$LOOP" = 1 ] || TAIL=0.03
 encode "$work/out.wav" "$out" "$KBPS"

@@ -13,6 +13,7 @@
 # buzzy formant voice. A line's "-p" and "-s" settings become a pitch shift
 # and a tempo change around the voice's own pitch and pace (62 and 140 are
 # the neutral values), on top of a small lift that makes it a little younger.
+# Hindi is spoken by Festival's Hindi voice (festvox-hi-nsk) the same way.
 # The other languages are spoken by espeak-ng with the "Annie" variant
 # (clean harmonics, wide pitch range) at a raised pitch and a calm speed.
 # Then every line gets a little warmth (low-mid lift, soft top), gentle
@@ -40,16 +41,41 @@ setting() {
   echo "$value"
 }
 
-if [ "$lang" = en ]; then
-  command -v text2wave >/dev/null || { echo "speak.sh: English lines need festival (text2wave)" >&2; exit 1; }
+# festival_line VOICE-SETUP : speaks the sentence with a festival voice, then
+# moves it by the line's "-p" and "-s" settings around the voice's own pitch
+# and pace (62 and 140 are the neutral values), on top of a small lift that
+# makes it a little younger.
+festival_line() {
+  command -v text2wave >/dev/null || { echo "speak.sh: $lang lines need festival (text2wave)" >&2; exit 1; }
   printf '%s\n' "$sentence" > "$work/line.txt"
-  text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$work/raw.wav" "$work/line.txt" 2>/dev/null
+  text2wave "$@" -o "$work/raw.wav" "$work/line.txt" 2>/dev/null
   cents=$(awk "BEGIN{print 150 + ($(setting p 62) - 62) * 8}")
-  tempo=$(awk "BEGIN{print $(setting s 140) / 140}")
+  tempo=$(awk "BEGIN{print $(setting s 140) / 140 * ${PACE:-1}}")
   $SOX "$work/raw.wav" "$work/voice.wav" pitch "$cents" tempo -s "$tempo"
+}
+
+# The engine of each language; SPEAK_ENGINE=espeak-ng speaks any language with
+# espeak-ng instead, to compare a line's engines by ear and by measure.
+engine=espeak-ng
+case "$lang" in en | hi) engine=festival ;; esac
+[ -n "${SPEAK_ENGINE:-}" ] && engine=$SPEAK_ENGINE
+# espeak-ng's voice of each language: Mandarin lines are written in pinyin with
+# tone numbers (its reading of characters speaks some tone digits in English)
+espeak_voice=$lang
+[ "$lang" = zh ] && espeak_voice=cmn-latn-pinyin
+
+if [ "$engine" = festival ] && [ "$lang" = en ]; then
+  festival_line -eval "(voice_cmu_us_slt_arctic_hts)"
+elif [ "$engine" = festival ] && [ "$lang" = hi ]; then
+  # Festival's Hindi diphone voice (festvox-hi-nsk). Its definition leaves the
+  # intonation method unset (festival stops on every line): a tree with no
+  # tones keeps the voice's own accents. It speaks 1.4 times slower than
+  # usual, so its lines are brought to the other languages' pace.
+  PACE=1.3 festival_line -eval "(voice_hindi_NSK_diphone)" -eval "(Parameter.set 'Int_Method 'Intonation_Tree)" \
+    -eval "(set! int_tone_cart_tree '((NONE)))"
 else
   # shellcheck disable=SC2086
-  espeak-ng -v "$lang+Annie" -a 160 ${settings:-$defaults} -w "$work/voice.wav" -- "$sentence"
+  espeak-ng -v "$espeak_voice+Annie" -a 160 ${settings:-$defaults} -w "$work/voice.wav" -- "$sentence"
 fi
 $SOX "$work/voice.wav" -r $RATE "$work/trim.wav" \
   highpass 60 gain -8 silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse

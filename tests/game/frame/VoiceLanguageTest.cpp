@@ -51,10 +51,10 @@ TEST_P(VoiceLanguageAtStart, PicksTheLanguagesSetOrEnglish) {
 INSTANTIATE_TEST_SUITE_P(
     Devices, VoiceLanguageAtStart,
     ::testing::Values(VoiceCase{"fr", 1, "lang/fr"}, VoiceCase{"de", 2, "lang/de"}, VoiceCase{"es", 3, "lang/es"},
-                      VoiceCase{"ru", 4, "lang/ru"}, VoiceCase{"nl", 7, "lang/nl"},
-                      // no set of their own: the English lines
-                      VoiceCase{"zh", 0, "sounds"}, VoiceCase{"ko", 5, "sounds"}, VoiceCase{"ja", 6, "sounds"},
-                      VoiceCase{"hi", 9, "sounds"}, VoiceCase{"en", 10, "sounds"}, VoiceCase{"it", 11, "sounds"}),
+                      VoiceCase{"ru", 4, "lang/ru"}, VoiceCase{"nl", 7, "lang/nl"}, VoiceCase{"zh", 0, "lang/zh"},
+                      VoiceCase{"ko", 5, "lang/ko"}, VoiceCase{"ja", 6, "lang/ja"}, VoiceCase{"hi", 9, "lang/hi"},
+                      // English, and Italian that reads the English texts: the English lines
+                      VoiceCase{"en", 10, "sounds"}, VoiceCase{"it", 11, "sounds"}),
     [](const ::testing::TestParamInfo<VoiceCase>& p) { return std::string(p.param.device); });
 
 TEST(VoiceLanguage, ALanguageChosenInTheGameSpeaksFromTheNextLine) {
@@ -67,7 +67,9 @@ TEST(VoiceLanguage, ALanguageChosenInTheGameSpeaksFromTheNextLine) {
     PlayVocal::playVocals();
     // the scenes and the trace keep the names the game asks for
     EXPECT_EQ(game.harness().audio().countPlays("its working.mp3"), 2u);
-    LanguageID = 8;  // Arabic has no set
+    LanguageID = 8;  // Arabic, which no device code gives
+    EXPECT_EQ(folderOf("its working.mp3"), "lang/ar");
+    LanguageID = 11;  // Italian reads the English texts and hears the English lines
     EXPECT_EQ(folderOf("its working.mp3"), "sounds");
 }
 
