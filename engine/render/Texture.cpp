@@ -40,6 +40,7 @@ Texture* Texture::fromFileData(std::vector<uint8_t> bytes, const std::string& na
                           static_cast<float>(header.height / pixelsPerPoint));
     texture->pixelsPerPoint_ = pixelsPerPoint;
     texture->name_ = name;
+    texture->file_ = pixelsPerPoint == 1 ? name : TextureCache::doubleSizeName(name);
     texture->pending_ = std::make_shared<PictureDecodeJob>();
     texture->pending_->bytes = std::move(bytes);
     PictureDecodeQueue::instance().submit(texture->pending_);

@@ -37,6 +37,9 @@ public:
     int pixelsPerPoint() const { return pixelsPerPoint_; }
     // The name the game asked for (the design-size file's), whichever file was read.
     const std::string& name() const { return name_; }
+    // The file the pixels come from ("Name@2x.png" for a double-size picture); empty for
+    // pixels made in memory. Reading the pixels again must read this one.
+    const std::string& file() const { return file_; }
     // The CPU copy, decoded first if it is still on its way; nullptr when the file's pixel
     // data turned out to be damaged.
     const Bitmap* pixels() const;
@@ -65,6 +68,7 @@ private:
     Size size_;
     int pixelsPerPoint_ = 1;
     std::string name_;
+    std::string file_;
     void* native_ = nullptr;
     void (*destroyNative_)(void*) = nullptr;
 };

@@ -95,6 +95,7 @@ TEST_F(DoubleSizeLoading, ALargeTabletReadsTheDoubleSizeFileAtTheSameSizeInPoint
         EXPECT_EQ(texture->pixelsPerPoint(), c.pixelsPerPoint);
         EXPECT_EQ(texture->size(), c.points);
         EXPECT_EQ(texture->name(), c.name);
+        EXPECT_EQ(texture->file(), c.pixelsPerPoint == 2 ? TextureCache::doubleSizeName(c.name) : c.name);
         ASSERT_NE(texture->pixels(), nullptr);
         EXPECT_EQ(texture->pixels()->width(), static_cast<int>(c.points.width) * c.pixelsPerPoint);
         Sprite* sprite = Sprite::create(c.name);
