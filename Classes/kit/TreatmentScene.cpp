@@ -110,6 +110,11 @@ void TreatmentScene::ScaleMyView_Init() { ZoomPresentation::ScaleMyView_Init(thi
 
 bool TreatmentScene::isFixedStretch() const { return IsIphone == 1 && isViewScale == 0; }
 
+float TreatmentScene::overlaySqueeze() const {
+    const bool fullHeight = isFixedStretch() && info_->settingsButton == SettingsButtonPlace::TopLeftSqueezed;
+    return fullHeight ? ScaleingRatio : 1.0f;
+}
+
 void TreatmentScene::stretchBackground(float factor) {
     if (isFixedStretch() && background_) background_->setScaleY(DesignSpace::scaleY() * factor);
 }
@@ -209,6 +214,7 @@ void TreatmentScene::SettingAction(eng::Node* sender) {
     SettingPanel* panel = SettingPanel::create();
     if (!panel) return;
     panel->setTag(info_->panelTag);
+    panel->setScaleY(panel->getScaleY() * overlaySqueeze());
     addChild(panel, kSettingsPanelZ);
     NavigationState::panelOpened();
 }
@@ -256,6 +262,7 @@ void TreatmentScene::completeTreatment() {
 void TreatmentScene::showCompletionPopup() {
     LevelCompleted* popup = LevelCompleted::create();
     popup->setPosition(0, 0);
+    popup->setScaleY(overlaySqueeze());
     addChild(popup, info_->popupZ);
     unscheduleUpdate();
 }

@@ -133,6 +133,10 @@ private:
     void writeKey();
     void placeBurst(const eng::Vec2& at, int z);
     void showCompletionPopup();
+    // The squeeze the settings panel and the completion popup take on themselves: ScaleingRatio
+    // when this layer is left at full height (the squeezed-button row on the fixed-stretch
+    // branch), so they keep the shape they have over every squeezed layer; 1 otherwise.
+    float overlaySqueeze() const;
 
     const TreatmentInfo* info_ = nullptr;
     std::unique_ptr<PhysicsComponent> physics_;

@@ -15,6 +15,7 @@
 #include "kit/PhysicsUnits.h"
 #include "kit/PhysicsWorld.h"
 #include "kit/PlayVocal.h"
+#include "kit/SettingPanel.h"
 
 #include "engine/audio/RecordingAudioPlayer.h"
 #include "engine/core/Director.h"
@@ -145,6 +146,49 @@ TEST_F(StomachCarViewTest, NothingFallsAndTheStretchFlagGoesWhenTheSceneIsLeft) 
     harness.back();
     harness.advance(1.5);
     EXPECT_FALSE(isIphoneActivate);
+}
+
+// The height scale on the window of the settings panel and of the completion popup that
+// StomachCarView opens over its full-height layer, under the squeeze `ratio`.
+struct OverlayScales {
+    float panel = 0.0f, popup = 0.0f;
+};
+
+OverlayScales carOverlaysUnder(float ratio) {
+    resetGameGlobals();
+    IsIphone = 1;  // the fixed-stretch branch: a phone at full size, not zoomed
+    ScaleingRatio = ratio;
+    eng::Harness harness;
+    pushOverStandIn(harness, StomachCarView::scene());
+    auto* car = runningLayer<StomachCarView>(harness);
+    OverlayScales scales;
+    if (!car) return scales;
+    const eng::Vec2 gear = car->settingsButton()->getParent()->convertToWorldSpace(car->settingsButton()->getPosition());
+    harness.tap(gear.x, gear.y);
+    harness.advance(1.5);
+    for (eng::Node* child : car->getChildren()) {
+        if (dynamic_cast<SettingPanel*>(child)) scales.panel = child->nodeToWorldTransform().d;
+    }
+    b2Body* toy = car->toy();
+    toy->SetTransform(physics::toMetres({car->goalZone().midX(), car->goalZone().midY()}), 0.0f);
+    harness.advance(8.0);
+    for (eng::Node* child : car->getChildren()) {
+        if (dynamic_cast<LevelCompleted*>(child)) scales.popup = child->nodeToWorldTransform().d;
+    }
+    return scales;
+}
+
+TEST(StomachCarViewOnAPhone, ThePanelAndThePopupTakeTheSqueezeOverTheFullHeightLayer) {
+    // On a tablet (1) as the rows give them; on a 20:9 phone (0.6) squeezed by the same ratio
+    // as every squeezed layer's, so on the window they keep the tablet's shape.
+    const OverlayScales tablet = carOverlaysUnder(1.0f);
+    const OverlayScales phone = carOverlaysUnder(0.6f);
+    ASSERT_GT(tablet.panel, 0.0f);
+    ASSERT_GT(tablet.popup, 0.0f);
+    EXPECT_FLOAT_EQ(tablet.panel, 0.9f);
+    EXPECT_FLOAT_EQ(tablet.popup, 1.0f);
+    EXPECT_NEAR(phone.panel / tablet.panel, 0.6f, 1e-4f);
+    EXPECT_NEAR(phone.popup / tablet.popup, 0.6f, 1e-4f);
 }
 
 TEST_F(StomachHeartViewTest, TheSettingsButtonSitsAtTheTopCentre) {
