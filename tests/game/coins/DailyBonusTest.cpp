@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -210,7 +211,8 @@ TEST(DailyBonus, TheBackdropCoversEverySurfaceAndSwallowsTheTopRow) {
 
 // In every language the title stays between the panel's upper stars, the bottom line between
 // its lower stars and above its border, and each day label on its card.
-TEST(DailyBonus, EveryLanguagesTextsStayInsideThePanel) {
+// The first launch's popup in each of the eleven languages, chosen as the app's own popup does.
+void inEveryLanguage(const std::function<void(int language, ORBRewards* popup)>& check) {
     for (int language = 0; language <= 10; ++language) {
         SCOPED_TRACE(language);
         KeptStore kept;
@@ -219,6 +221,12 @@ TEST(DailyBonus, EveryLanguagesTextsStayInsideThePanel) {
         HubGame game(boot);
         ORBRewards* popup = popupOn(game);
         ASSERT_NE(popup, nullptr);
+        check(language, popup);
+    }
+}
+
+TEST(DailyBonus, EveryLanguagesTextsStayInsideThePanel) {
+    inEveryLanguage([](int language, ORBRewards* popup) {
         const eng::Rect title = popup->titleLabel()->boundingBox();
         EXPECT_NE(dynamic_cast<eng::OutlinedLabel*>(popup->titleLabel()), nullptr);
         EXPECT_GE(title.minX(), 140.0f);
@@ -226,6 +234,9 @@ TEST(DailyBonus, EveryLanguagesTextsStayInsideThePanel) {
         // The English line is a bitmap label laid out in a 1000-point box with room for
         // descenders; its letters already sit between the stars.
         if (language != 10) {
+            // drawn with the edge the English bitmap font has
+            EXPECT_NE(dynamic_cast<eng::OutlinedLabel*>(popup->bottomLabel()), nullptr);
+            EXPECT_NE(dynamic_cast<eng::OutlinedLabel*>(popup->dayLabel(0)), nullptr);
             const eng::Rect bottom = popup->bottomLabel()->boundingBox();
             EXPECT_GE(bottom.minX(), 130.0f);
             EXPECT_LE(bottom.maxX(), 642.0f);
@@ -243,7 +254,7 @@ TEST(DailyBonus, EveryLanguagesTextsStayInsideThePanel) {
                 EXPECT_LE(box.maxX(), card->getContentSize().width) << "card " << k;
             }
         }
-    }
+    });
 }
 
 // The title is one outlined face at one size in every language: English was a bitmap font
@@ -251,14 +262,7 @@ TEST(DailyBonus, EveryLanguagesTextsStayInsideThePanel) {
 // wider than the room between the stars and is drawn a little smaller.
 TEST(DailyBonus, TheTitleHasOneFaceAndSizeInEveryLanguage) {
     std::vector<float> heights;
-    for (int language = 0; language <= 10; ++language) {
-        SCOPED_TRACE(language);
-        KeptStore kept;
-        HubBoot boot = firstLaunchOn("2026-03-10 09:00:00", kept.path());
-        boot.ints = {{"IsSeTLanguageManually", 1}, {"LanguageTag", language}};
-        HubGame game(boot);
-        ORBRewards* popup = popupOn(game);
-        ASSERT_NE(popup, nullptr);
+    inEveryLanguage([&heights](int language, ORBRewards* popup) {
         ASSERT_NE(dynamic_cast<eng::OutlinedLabel*>(popup->titleLabel()), nullptr);
         EXPECT_GE(popup->titleLabel()->getScale(), 0.9f) << "shrunk to fit";
         // the Latin and Cyrillic titles share their line height, so it shows their size
@@ -267,7 +271,7 @@ TEST(DailyBonus, TheTitleHasOneFaceAndSizeInEveryLanguage) {
         if (latinOrCyrillic) {
             heights.push_back(popup->titleLabel()->getContentSize().height * popup->titleLabel()->getScale());
         }
-    }
+    });
     const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
     EXPECT_LE(*high / *low, 1.12f);
 }
