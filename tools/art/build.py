@@ -11,14 +11,17 @@ its PNG is missing.  Shape files are rewritten only when their text changed.
 --scale 2 renders the double-size set the large tablets draw instead:
 "Name@2x.png" at twice each picture's size, into --out-images only (the
 build makes it in its own folder); shape files, checks and the contact sheet
-belong to the design-size set and are left alone.  Files of pictures that are
-gone are removed from that folder.
+belong to the design-size set and are left alone.  A picture of one flat
+colour over its whole canvas (the popups' dims) gets no double-size copy: it
+would look the same and take four times the memory.  Files of pictures that
+are gone, or flat now, are removed from that folder.
 """
 
 import argparse
 import hashlib
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -48,6 +51,18 @@ def svg_of(name):
     else:
         items, defs = res, ()
     return svgkit.doc(w, h, items, defs)
+
+
+# One rectangle of one colour over the whole canvas, as svgkit writes it.
+FLAT = re.compile(r'<svg [^>]* width="(\d+)" height="(\d+)" [^>]*>(?:<defs></defs>)?'
+                  r'<rect x="0" y="0" width="(\d+)" height="(\d+)" rx="0" fill="#[0-9A-Fa-f]{6}" '
+                  r'stroke="none"(?: opacity="[0-9.]+")?/></svg>\s*$')
+
+
+def is_flat(svg_text):
+    """Whether a picture is one flat colour over its whole canvas."""
+    m = FLAT.match(svg_text)
+    return bool(m) and m.group(1) == m.group(3) and m.group(2) == m.group(4)
 
 
 def scaled_name(name, scale):
@@ -93,6 +108,8 @@ def render_pictures(names, out_images, work, scale, force, jobs):
     for name in names:
         w, h, _ = registry.PICTURES[name]
         text = svg_of(name)
+        if scale != 1 and is_flat(text):
+            continue
         digest = hashlib.sha256(text.encode("utf-8")).hexdigest()
         png = os.path.join(out_images, scaled_name(name, scale))
         svg_path = os.path.join(svg_dir, name[:-4] + ".svg")
@@ -112,8 +129,8 @@ def render_pictures(names, out_images, work, scale, force, jobs):
 
 
 def remove_stale(out_images, scale):
-    """Removes the scaled copies of pictures no module draws any more."""
-    wanted = {scaled_name(n, scale) for n in registry.PICTURES}
+    """Removes the scaled copies of pictures no module draws any more, or flat now."""
+    wanted = {scaled_name(n, scale) for n in registry.PICTURES if not is_flat(svg_of(n))}
     tag = "@%dx.png" % scale
     for f in os.listdir(out_images):
         if f.endswith(tag) and f not in wanted:
