@@ -1,7 +1,8 @@
 // The desktop runner as a player meets it: how long `wellbo` takes from its start to its first
 // drawn frame (headless), and how much memory a run of the engine demo and of the game's title
 // needs at its peak. Each figure comes from a child process of the built runner (next to this
-// benchmark in the build tree, or WELLBO_BINARY). Budgets: first frame 150 ms, demo 80 MB.
+// benchmark in the build tree, or WELLBO_BINARY). Goals: the title's first frame within 80 ms
+// and 50 MB at 1080 x 1920 (the runner's default surface); the demo within 80 MB.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -68,7 +69,7 @@ void BM_StartToFirstDrawnFrame(benchmark::State& state, std::vector<std::string>
         worst = std::max(worst, run.seconds);
     }
     state.counters["worst_ms"] = worst * 1000;
-    state.counters["budget_ms"] = 150;
+    state.counters["budget_ms"] = 80;
 }
 
 // Peak resident memory of a run of some seconds, drawing every frame.
@@ -96,6 +97,8 @@ BENCHMARK_CAPTURE(BM_StartToFirstDrawnFrame, demo, with({"--demo", "--frames", "
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_StartToFirstDrawnFrame, game, with({"--frames", "1"}))
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_PeakMemory, game_first_frame, with({"--frames", "1"}), 50.0)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_PeakMemory, demo_5s, with({"--demo", "--seconds", "5"}), 80.0)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_PeakMemory, game_title_5s, with({"--seconds", "5"}), 0.0)

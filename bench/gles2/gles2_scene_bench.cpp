@@ -1,6 +1,7 @@
 // Drawing cost of the game's own screens through the OpenGL ES 2 backend against the SDL
 // window renderer, on the same scene and the same 768 x 1024 surface under Mesa (run under
-// Xvfb by run_gles2_bench.sh): the title after two seconds, and a puzzle. One backend per
+// Xvfb by run_gles2_bench.sh): the title after two seconds, a puzzle, and a finished treatment
+// under its completion popup (backdrop, rays, doctor and star burst). One backend per
 // process, named on the command line: "sdl" (the SDL window renderer, its "opengl" context),
 // "window" (the OpenGL ES 2 backend in an SDL window's ES 2 context) or "pbuffer" (the
 // backend in an EGL pbuffer, finished every frame, as the JVM test and the tests draw); with
@@ -10,6 +11,10 @@
 // The game's update between frames is not timed.
 
 #include "app/GameApp.h"
+#include "app/TreatmentRegistry.h"
+#include "kit/LevelCompleted.h"
+#include "kit/ParticleCompletion.h"
+#include "kit/TreatmentScene.h"
 #include "testing/RecordingJavaBridge.h"
 #include "frame/SettingsKeys.h"
 #include "treatments/BrainView.h"
@@ -102,6 +107,18 @@ void openPuzzle(eng::Harness& harness) {
     harness.advance(3.0);
 }
 
+void openCompletionPopup(eng::Harness& harness) {
+    RecordingJavaBridge::install();
+    eng::Director::instance().setDesignResolution(eng::Size(kWidth, kHeight));
+    harness.run(eng::Scene::create());
+    eng::Scene* treatment = TreatmentRegistry::forNumber(TreatmentRegistry::kFirst)();
+    eng::Director::instance().pushScene(treatment);
+    eng::Node* layer = treatment->mainLayer();
+    layer->addChild(ParticleCompletion::create(), TreatmentScene::kCompletionParticlesZ);
+    layer->addChild(LevelCompleted::create(), TreatmentScene::kCompletionParticlesZ + 1);
+    harness.advance(1.5);  // the rays faded in, the doctor in place, stars flying
+}
+
 Cost measure(const Screen& screen, const Backend& backend) {
     GameApp::instance().resetForNewProcess();
     eng::HarnessOptions options;
@@ -121,7 +138,7 @@ Cost measure(const Screen& screen, const Backend& backend) {
 }
 
 void report(const char* backend, const Backend& b) {
-    const Screen screens[] = {{"title", bootTitle}, {"BrainView", openPuzzle}};
+    const Screen screens[] = {{"title", bootTitle}, {"BrainView", openPuzzle}, {"popup", openCompletionPopup}};
     for (const Screen& screen : screens) {
         const Cost c = measure(screen, b);
         std::printf("RESULT %s %s %.3f %.3f\n", backend, screen.name, c.median, c.mean);
