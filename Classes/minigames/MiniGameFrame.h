@@ -1,22 +1,25 @@
 #pragma once
-// The frame every mini-game plays in: the HUD (clock, score, pause icon and, in tools-shop
-// mode, the target), the pause popup (resume, restart, quit and a close cross), the hint card,
-// the StartMini countdown, the 60-second clock, the game-over popup with the best score, and in
-// tools-shop mode the "+50" coin award when the target is reached.
+// The frame every mini-game plays in, made of three parts it composes: the HUD (clock, score,
+// pause icon and, in tools-shop mode, the target: MiniGameHud), the pause popup (resume,
+// restart, quit and a close cross: MiniGamePausePopup), and the game over with the best score
+// and, in tools-shop mode, the "+50" coin award when the target is reached (MiniGameOver). The
+// frame itself runs the hint card, the StartMini countdown, the 60-second clock, pausing and
+// leaving the game.
 //
 // A game derives from this layer, builds its own play field, then calls
 // Create_Gameover_PauseScreen() at the end of its build. Its per-game constants come from
 // MiniGameTable (found by class name); the few ways the games' frames differ are the
 // FrameStyle fields and the virtual hooks below.
 //
-// Coins: reaching the target pays 50 coins exactly once on every path. Game over sets a
-// pending award; the award's two delays run on a timer node added after the game-over freeze
-// (so the freeze cannot stop them); addCoin() pays only while the award is pending and clears
-// it first; restart, quit and the back key pay a pending award at once.
+// Coins: reaching the target pays 50 coins exactly once on every path (MiniGameOver tells
+// how); restart, quit and the back key pay a pending award at once.
 //
 // Positions in layer points: the design's 768 x 1024, the layer squeezed about its centre on a
 // window of another shape (MiniGameLayout).
 
+#include "minigames/MiniGameHud.h"
+#include "minigames/MiniGameOver.h"
+#include "minigames/MiniGamePausePopup.h"
 #include "minigames/MiniGameTable.h"
 
 #include "engine/core/Layer.h"
@@ -28,7 +31,6 @@ class Menu;
 class MenuItemImage;
 class OutlinedLabel;
 class WindowBackdrop;
-class Scene;
 class Sprite;
 }  // namespace eng
 class StartMini;
@@ -61,10 +63,8 @@ public:
     // Pause popup buttons: 2222 close (the cross and the resume button), 2223 restart, 2224 quit
     // (the backdrop: nothing).
     void PauseGameMethods(eng::Node* item);
+    // Time up (or the game's own end): the game-over popup with the score.
     void Open_Game_Complete();
-    // The flying "+50" (tools-shop mode, target reached); addCoin pays it after 1.1 s.
-    void showGetCoinLable(float dt);
-    void addCoin(float dt);
     // Back key: leaves the game (back to the chooser), paying a pending award.
     void keyBackClicked() override;
 
@@ -82,47 +82,48 @@ public:
     int timeLeft() const { return const_cast<MiniGameFrame*>(this)->timeLeftValue(); }
     int score() const { return const_cast<MiniGameFrame*>(this)->scoreValue(); }
     bool isPlaying() const { return playing_; }
-    bool isGameOver() const { return gameOver_; }
-    bool isAwardPending() const { return awardPending_; }
+    bool isGameOver() const { return over_.isOpen(); }
+    bool isAwardPending() const { return over_.isAwardPending(); }
     bool isLeaving() const { return leaving_; }
     // The layer's vertical squeeze for the window's shape (1 on the design's 3:4).
     float layerScale() const { return layerScale_; }
 
-    // --- nodes (children of this layer; non-owning) ------------------------------------------
-    eng::Sprite* pauseIcon() const { return pauseIcon_; }
-    eng::LabelBMFont* timeLabel() const { return timeLabel_; }
-    eng::LabelBMFont* scoreLabel() const { return scoreLabel_; }
-    eng::LabelBMFont* targetLabel() const { return targetLabel_; }
-    eng::Layer* pauseLayer() const { return pauseLayer_; }
-    eng::Sprite* pauseBox() const { return pauseBox_; }
-    eng::Sprite* coinPanel() const { return coinPanel_; }
-    eng::Label* coinLabel() const { return coinLabel_; }
-    eng::MenuItemImage* closeButton() const { return closeButton_; }
-    eng::MenuItemImage* resumeButton() const { return resumeButton_; }
-    eng::MenuItemImage* restartButton() const { return restartButton_; }
-    eng::MenuItemImage* quitButton() const { return quitButton_; }
-    eng::Sprite* upperBoard() const { return upperBoard_; }
-    eng::Sprite* lowerBoard() const { return lowerBoard_; }
-    eng::LabelBMFont* upperBoardLabel() const { return upperLabel_; }
-    eng::LabelBMFont* lowerBoardLabel() const { return lowerLabel_; }
+    // --- the parts, and their nodes (children of this layer; non-owning) -------------------
+    const MiniGameHud& hud() const { return hud_; }
+    const MiniGamePausePopup& pausePopup() const { return pause_; }
+    const MiniGameOver& gameOver() const { return over_; }
+    eng::Sprite* pauseIcon() const { return hud_.pauseIcon(); }
+    eng::LabelBMFont* timeLabel() const { return hud_.timeLabel(); }
+    eng::LabelBMFont* scoreLabel() const { return hud_.scoreLabel(); }
+    eng::LabelBMFont* targetLabel() const { return hud_.targetLabel(); }
+    eng::Layer* pauseLayer() const { return pause_.layer(); }
+    eng::Sprite* pauseBox() const { return pause_.box(); }
+    eng::Sprite* coinPanel() const { return pause_.coinPanel(); }
+    eng::Label* coinLabel() const { return pause_.coinLabel(); }
+    eng::MenuItemImage* closeButton() const { return pause_.closeButton(); }
+    eng::MenuItemImage* resumeButton() const { return pause_.resumeButton(); }
+    eng::MenuItemImage* restartButton() const { return pause_.restartButton(); }
+    eng::MenuItemImage* quitButton() const { return pause_.quitButton(); }
+    eng::LabelBMFont* upperBoardLabel() const { return over_.upperBoardLabel(); }
+    eng::LabelBMFont* lowerBoardLabel() const { return over_.lowerBoardLabel(); }
+    eng::OutlinedLabel* coinAwardLabel() const { return over_.coinAwardLabel(); }
     eng::Menu* hintMenu() const { return hintMenu_; }
     eng::WindowBackdrop* hintCard() const { return hintCard_; }
     StartMini* countdown() const { return countdown_; }
-    eng::OutlinedLabel* coinAwardLabel() const { return awardLabel_; }
 
-    static constexpr int kHudZ = 50;
+    static constexpr int kHudZ = MiniGameHud::kZ;
     static constexpr int kCountdownZ = 10000000;
-    static constexpr int kAwardZ = 100;
-    static constexpr int kCloseTag = 2222;
-    static constexpr int kRestartTag = 2223;
-    static constexpr int kQuitTag = 2224;
+    static constexpr int kAwardZ = MiniGameOver::kAwardZ;
+    static constexpr int kCloseTag = MiniGamePausePopup::kCloseTag;
+    static constexpr int kRestartTag = MiniGamePausePopup::kRestartTag;
+    static constexpr int kQuitTag = MiniGamePausePopup::kQuitTag;
     static constexpr int kStartTime = 60;
-    static constexpr int kAward = 50;
+    static constexpr int kAward = MiniGameOver::kAward;
     static constexpr float kCountdownSeconds = 4.0f;
-    static constexpr float kAwardDelay = 0.5f;
-    static constexpr float kAwardFlight = 1.1f;
+    static constexpr float kAwardDelay = MiniGameOver::kAwardDelay;
+    static constexpr float kAwardFlight = MiniGameOver::kAwardFlight;
     static constexpr const char* kButtonSound = MiniGameTable::kButtonSound;
-    static constexpr const char* kPopupSound = "pop up_2.mp3";
+    static constexpr const char* kPopupSound = MiniGamePausePopup::kPopupSound;
 
 protected:
     MiniGameFrame() = default;
@@ -156,19 +157,11 @@ protected:
     void stopClock();
 
 private:
-    void addHud();
-    void addHudTarget(float lift);
-    void addPauseLayer();
-    eng::MenuItemImage* addPauseButton(const char* picture, int tag, const eng::Vec2& at, eng::Menu** menu);
-    void addScoreBoards();
     void addHintCard();
     void pausePlay();
     void resumePlay();
     void freezeAtTimeUp();
-    void storeBestScore();
-    void payPendingAward();
     void leaveGame(Leave how);
-    void enablePauseMenus(bool enabled);
 
     const MiniGameInfo* info_ = nullptr;
     FrameStyle style_;
@@ -176,36 +169,13 @@ private:
     int time_ = kStartTime;
     int score_ = 0;
     bool playing_ = false;
-    bool gameOver_ = false;
-    bool awardPending_ = false;
     bool leaving_ = false;
     float layerScale_ = 1.0f;
 
-    eng::Sprite* hudBar_ = nullptr;
-    eng::Sprite* pauseIcon_ = nullptr;
-    eng::LabelBMFont* timeLabel_ = nullptr;
-    eng::LabelBMFont* scoreLabel_ = nullptr;
-    eng::LabelBMFont* targetLabel_ = nullptr;
-    eng::Layer* pauseLayer_ = nullptr;
-    eng::Sprite* pauseBox_ = nullptr;
-    eng::Sprite* coinPanel_ = nullptr;
-    eng::Label* coinLabel_ = nullptr;
-    eng::Menu* backdropMenu_ = nullptr;
-    eng::Menu* closeMenu_ = nullptr;
-    eng::Menu* resumeMenu_ = nullptr;
-    eng::Menu* restartMenu_ = nullptr;
-    eng::Menu* quitMenu_ = nullptr;
-    eng::MenuItemImage* closeButton_ = nullptr;
-    eng::MenuItemImage* resumeButton_ = nullptr;
-    eng::MenuItemImage* restartButton_ = nullptr;
-    eng::MenuItemImage* quitButton_ = nullptr;
-    eng::Sprite* upperBoard_ = nullptr;
-    eng::Sprite* lowerBoard_ = nullptr;
-    eng::LabelBMFont* upperLabel_ = nullptr;
-    eng::LabelBMFont* lowerLabel_ = nullptr;
+    MiniGameHud hud_;
+    MiniGamePausePopup pause_;
+    MiniGameOver over_;
     eng::Menu* hintMenu_ = nullptr;
     eng::WindowBackdrop* hintCard_ = nullptr;
     StartMini* countdown_ = nullptr;
-    eng::Node* awardTimer_ = nullptr;
-    eng::OutlinedLabel* awardLabel_ = nullptr;
 };

@@ -2,14 +2,17 @@
 
 #include "frame/GameGlobals.h"
 #include "frame/NavigationState.h"
+#include "frame/SettingsKeys.h"
 #include "hub/HelloWorld.h"
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGame_LevelScreen.h"
 
+#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Label.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/Menu.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +34,15 @@ MiniGameRun::MiniGameRun(int slot, const GameBoot& boot) : HubGame(boot) {
     }
     tapNode(chooser_->gameButton(slot));
     harness().step(2);
+}
+
+PartStage::PartStage(int coins) {
+    resetGameGlobals();
+    eng::Scene* scene = eng::Scene::create();
+    layer = eng::Layer::create();
+    scene->addChild(layer);
+    harness.run(scene);
+    eng::SettingsStore::instance().setInt(keys::TotalCoins, coins);
 }
 
 MiniGameFrame* MiniGameRun::frame() const {

@@ -4,9 +4,14 @@
 
 #include "support/HubGame.h"
 
+#include "engine/testing/Harness.h"
+
 #include <string>
 #include <vector>
 
+namespace eng {
+class Layer;
+}  // namespace eng
 class MiniGameFrame;
 class MiniGame_LevelScreen;
 
@@ -39,6 +44,14 @@ template <class T, int Slot>
 struct PlayingGame : MiniGameRun {
     explicit PlayingGame(const GameBoot& boot = {}) : MiniGameRun(Slot, boot) { startPlaying(); }
     T* game() const { return MiniGameRun::game<T>(); }
+};
+
+// A bare layer running on the harness, with the wallet reset to `coins`: the frame's parts
+// (HUD, pause popup, game over) are built on it on their own.
+struct PartStage {
+    explicit PartStage(int coins = 800);
+    eng::Harness harness;
+    eng::Layer* layer = nullptr;
 };
 
 // The texts of the labels directly under `parent`, in child order.
