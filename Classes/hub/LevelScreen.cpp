@@ -37,6 +37,7 @@ constexpr const char* kSpotSound = "Level_press button.mp3";
 constexpr int kPopupZ = 10000000;
 constexpr int kMiniGameChooserZ = 1000000;
 constexpr int kCurtainZ = 1000;
+constexpr float kDesignTop = 1024.0f;  // the layer's top on a tablet
 constexpr float kOpenTreatmentDelay = 2.0f;
 
 // Closed, the curtains overlap in the middle of the stage; open, they hang off its sides.
@@ -127,12 +128,20 @@ void LevelScreen::addCurtains() {
         curtain->setPosition(100000, 900);
         addChild(curtain, kCurtainZ);
         curtain->setScaleY(1.25f);
-        eng::EdgeRows::attachTo(curtain);  // closed curtains hide the whole window
     }
     leftCurtain_->setAnchorPoint({1, 0.5f});
     leftCurtain_->setPosition(kLeftClosed);
     rightCurtain_->setAnchorPoint({0, 0.5f});
     rightCurtain_->setPosition(kRightClosed);
+    for (eng::Sprite* curtain : {leftCurtain_, rightCurtain_}) {
+        // Closed curtains hide the whole window. A tablet sees them from the layer's foot to its
+        // top only (the pelmet and the hem are beyond); a taller window sees the cloth go on.
+        eng::EdgeRows* rows = eng::EdgeRows::attachTo(curtain);
+        if (!rows) continue;
+        const eng::AffineTransform toCurtain = curtain->parentToNodeTransform();
+        rows->setTopStripFrom(toCurtain.apply(eng::Vec2(0, kDesignTop)).y);
+        rows->setBottomStripFrom(toCurtain.apply(eng::Vec2(0, 0)).y);
+    }
     scheduleOnce("OpenCurtains", [this](float) { openCurtains(); }, 1.0f);
 }
 

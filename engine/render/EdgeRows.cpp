@@ -124,10 +124,21 @@ void EdgeRows::draw(Renderer& renderer, const AffineTransform& toWorld) {
         topHeight_ = windowTop - (world.d * from + world.ty);
     }
     if (pictureBottom > kOpenTolerance) {
-        const int row = repeatedRow(*texture, rect, false, rows - 1, kOutlineReach, 0);
+        int row = rows - 1;
+        float to = kSeamOverlap;
+        const bool band = bottomFrom_ >= 0.0f && bottomFrom_ + kBandMargin > to;
+        if (band) {
+            to = std::min(bottomFrom_ + kBandMargin, content.height);
+            row = static_cast<int>(std::clamp(std::floor(content.height - to), 0.0f, rect.size.height - 1.0f));
+        }
+        const int chosen = repeatedRow(*texture, rect, false, row, band ? kBandReach : kOutlineReach, band ? kBandReach : 0);
+        if (chosen != row) {
+            row = chosen;
+            to = content.height - static_cast<float>(row);
+        }
         const float from = (-kPastEdge - world.ty) / world.d;
-        strip(row, from, content.height - static_cast<float>(row));
-        bottomHeight_ = pictureBottom;
+        strip(row, from, to);
+        bottomHeight_ = pictureBottom + world.d * (to - kSeamOverlap);
     }
 }
 

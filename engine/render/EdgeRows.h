@@ -32,6 +32,9 @@ public:
     // the band (2 points lower, so no sliver of the band shows) instead of the picture's
     // first row. The picture's top edge and first row by default.
     void setTopStripFrom(float contentY) { topFrom_ = contentY; }
+    // The same for the bottom strip and a band at the picture's foot: the strip ends this high
+    // in the picture, a little above the band's edge. The picture's bottom edge by default.
+    void setBottomStripFrom(float contentY) { bottomFrom_ = contentY; }
 
     // Window design points each strip spans this frame (0 when the picture reaches the edge).
     float topStripHeight() const { return topHeight_; }
@@ -55,6 +58,7 @@ private:
     RefPtr<Sprite> kept_;
     bool child_ = false;
     float topFrom_ = -1.0f;       // < 0: the picture's top edge
+    float bottomFrom_ = -1.0f;    // < 0: the picture's bottom edge
     float topHeight_ = 0.0f;
     float bottomHeight_ = 0.0f;
 };

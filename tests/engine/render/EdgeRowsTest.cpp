@@ -150,6 +150,23 @@ TEST_F(EdgeRowsDraw, AStripElsewhereFollowsItsPictureAndStartsUnderAHiddenBand) 
     EXPECT_NEAR(rows->bottomStripHeight(), 204.8f, 0.01f);
 }
 
+TEST_F(EdgeRowsDraw, BandsAtBothEdgesStayUnderTheStrips) {
+    // A curtain a tablet sees from row 11 to row 50 only: its red top, yellow band and blue foot
+    // stay hidden and the strips carry its green out to both edges of a window it leaves open.
+    Sprite* sprite = background(0.6f);
+    EdgeRows* rows = EdgeRows::attachTo(sprite);
+    rows->setTopStripFrom(49.0f);
+    rows->setBottomStripFrom(10.0f);
+    auto r = rendertest::makeRenderer(768, 1024);
+    r->drawTree(*root);
+    for (float y : {0.5f, 100.0f, 204.8f + 10.24f * 11.0f, 819.2f - 10.24f * 12.0f, 900.0f, 1023.5f}) {
+        const Color4B got = rendertest::pixelAt(*r, 384.0f, y);
+        EXPECT_TRUE(near(got, kGreen, 0)) << "at y " << y << ": " << describe(got);
+    }
+    EXPECT_TRUE(near(rendertest::pixelAt(*r, 384.0f, 204.8f + 10.24f * 20.0f), kGreen, 0));
+    EXPECT_NEAR(rows->bottomStripHeight(), 204.8f + 10.24f * 11.0f, 0.01f);
+}
+
 TEST_F(EdgeRowsDraw, AnOutlineOrACloudAtTheEdgeIsNotCarriedOut) {
     // At the window's middle, 60 % of its height: the picture spans y 204.8 .. 819.2.
     Sprite* sprite = background(0.6f, 0.0f, "outlined.png");
