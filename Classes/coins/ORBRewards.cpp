@@ -70,7 +70,7 @@ constexpr Bounce kCardBounce{0.5f, 0.8f, 0.5f};
 const eng::Color3B kRed{255, 0, 0};
 // The title's face, size and outline, the same in every language.
 const char* const kTitleFont = "Babycakes";
-constexpr float kTitleSize = 32;
+constexpr float kTitleSize = 36;
 constexpr float kTitleOutline = 4;
 // A missed day's card and its writing are greyed to this.
 const eng::Color3B kMissedGrey{150, 150, 150};
