@@ -1,5 +1,5 @@
-// How the game's sounds sit together: the spoken lines over the effects, the buttons under
-// them and the music under everything; loops that turn without a gap on any decoder; one-shot
+// How the game's sounds sit together: the spoken lines over the effects and the buttons under
+// them; loops that turn without a gap on any decoder; one-shot
 // effects that end in silence rather than a click; no effect that is mostly hiss.
 #include "AssetIndex.h"
 #include "SoundMeasures.h"
@@ -69,13 +69,14 @@ double median(std::vector<double> v) {
     return v.empty() ? -120.0 : v[v.size() / 2];
 }
 
-// Each role's level (gated RMS, dB full scale) and how far a clip may sit from it.
+// Each role's level (gated RMS, dB full scale) and how far a clip may sit from it. The music
+// loops are made at the effects' level: the game plays them at 0.3 of full volume.
 const std::map<SoundRole, double> kLevels = {
-    {SoundRole::Voice, -16.0}, {SoundRole::Effect, -22.0}, {SoundRole::Button, -26.0}, {SoundRole::Music, -25.0}};
+    {SoundRole::Voice, -16.0}, {SoundRole::Effect, -22.0}, {SoundRole::Button, -26.0}, {SoundRole::Music, -22.0}};
 constexpr double kAllowedBelow = 4.0;
 constexpr double kAllowedAbove = 3.0;
 
-TEST(SoundMix, VoicesStandOverTheEffectsTheButtonsAndTheMusic) {
+TEST(SoundMix, VoicesStandOverTheEffectsAndTheButtonsUnderThem) {
     MediaSession media(kRate);
     ASSERT_TRUE(media.ok()) << media.error();
     std::vector<std::string> failures;
@@ -98,7 +99,6 @@ TEST(SoundMix, VoicesStandOverTheEffectsTheButtonsAndTheMusic) {
     EXPECT_GE(voice - effect, 4.5) << "voices " << voice << " dB, effects " << effect;
     EXPECT_LE(voice - effect, 7.5) << "voices " << voice << " dB, effects " << effect;
     EXPECT_LE(median(levels[SoundRole::Button]), effect - 2.0);
-    EXPECT_LE(median(levels[SoundRole::Music]), effect - 2.0);
 }
 
 // A loop turns from its last sample straight into its first: no silence at either edge, on the

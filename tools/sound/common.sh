@@ -43,13 +43,14 @@ _gen_at() {
 # (loudness.py: the RMS of the 50 ms windows within 20 dB of the loudest
 # one), so what a child should follow stands out: the spoken lines at
 # VOICE dBFS, effects 6 dB under them, the buttons' ticks and pops quieter
-# still, and the two music loops under the effects the scenes play over
-# them. Peaks are held under -1 dBFS by a limiter, so a spiky effect may end
+# still. The two music loops sit at the effects' level in the file: the game
+# plays them at 0.3 of full volume (10.5 dB down), under the effects and
+# voices the scenes play over them. Peaks are held under -1 dBFS by a limiter, so a spiky effect may end
 # a little under its target rather than clip.
 VOICE=-16
 EFFECT=-22
 BUTTON=-26
-MUSIC=-25
+MUSIC=-22
 # Vorbis quality of the music loops (about 40 kbit/s for mono 32 kHz)
 VORBIS_QUALITY=1
 
