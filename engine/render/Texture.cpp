@@ -65,14 +65,52 @@ void Texture::collectPixels() const {
     }
 }
 
+// The file is read and decoded here and now: a backend asking again (a new drawing context)
+// needs the pixels at once, and the picture was decoded fine from the same file before.
+void Texture::reloadPixels() const {
+    released_ = false;
+    PictureDecodeJob job;
+    bool ok = false;
+    job.bytes = FileUtils::instance().readData(name_, &ok);
+    if (!ok) {
+        log("Texture: picture \"%s\" cannot be read again", name_.c_str());
+        return;
+    }
+    PictureDecodeQueue::decode(job);
+    pixels_ = std::move(job.pixels);
+    if (pixels_.empty()) {
+        log("Texture: cannot decode \"%s\" again: %s", name_.c_str(), job.error.c_str());
+    }
+}
+
 const Bitmap* Texture::pixels() const {
     if (pending_) {
         collectPixels();
+    } else if (released_) {
+        reloadPixels();
     }
     return pixels_.empty() ? nullptr : &pixels_;
 }
 
+void Texture::releasePixels() {
+    if (!fromFile_ || pending_ || pixels_.empty()) {
+        return;
+    }
+    if (opaque_ < 0) {
+        opaque_ = pixels_.everyPixelOpaque() ? 1 : 0;  // still known without the pixels
+    }
+    pixels_ = Bitmap();
+    released_ = true;
+}
+
+size_t Texture::decodedBytes() const {
+    return pixels_.byteSize();
+}
+
 bool Texture::opaque() const {
+    if (opaque_ >= 0 && !pending_) {
+        return opaque_ == 1;  // known, also for a picture whose CPU copy was let go
+    }
     const Bitmap* pixels = this->pixels();  // a decoded job brings its answer along
     if (opaque_ < 0) {
         opaque_ = pixels && pixels->everyPixelOpaque() ? 1 : 0;
@@ -161,6 +199,7 @@ Texture* TextureCache::get(const std::string& name) {
         log("Texture: picture \"%s\" not found", name.c_str());
         return nullptr;
     }
+    texture->fromFile_ = true;
     add(name, texture);
     return texture;
 }

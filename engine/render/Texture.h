@@ -47,6 +47,15 @@ public:
     bool opaque() const;
     // Whether the pixels are still being decoded (they come on first use).
     bool decodePending() const { return pending_ != nullptr; }
+    // Bytes the decoded CPU copy takes now (0 while it is still being decoded, or without one).
+    size_t decodedBytes() const;
+    // Lets go of the CPU copy of a picture read from a file once a backend holds its own copy
+    // (a GL texture): the next pixels() reads and decodes the file again, as a new drawing
+    // context needs. Pictures made in memory keep theirs (there is no file to read them from),
+    // as does a picture still being decoded.
+    void releasePixels();
+    // Whether pixels() would read the file again (the CPU copy was let go).
+    bool pixelsReleased() const { return released_; }
     // Backend data (an SDL_Texture for the SDL renderers).
     void* native() const { return native_; }
     // The backend data if it was set with `destroy`, the backend's own: one backend must not
@@ -60,11 +69,15 @@ protected:
     ~Texture() override;
 
 private:
+    friend class TextureCache;
     void collectPixels() const;
+    void reloadPixels() const;
 
     mutable Bitmap pixels_;
     mutable std::shared_ptr<PictureDecodeJob> pending_;
     mutable int opaque_ = -1;  // -1: not looked at yet
+    bool fromFile_ = false;    // name_ is the file the pixels come from
+    mutable bool released_ = false;
     Size size_;
     int pixelsPerPoint_ = 1;
     std::string name_;

@@ -89,6 +89,7 @@ public:
     void resetStats() { stats_ = Stats(); }
     unsigned textureUploads() const { return textures_.uploads(); }
     size_t texturesHeld() const { return textures_.size(); }
+    size_t textureBytesHeld() const { return textures_.bytesHeld(); }
 
 private:
     struct GlVertex {

@@ -91,7 +91,20 @@ GLuint Gles2TextureStore::upload(Texture& picture) {
     auto* native = new Native{id, this, &picture};
     natives_.push_back(native);
     picture.setNative(native, &Gles2TextureStore::destroyNative);
+    // The GL copy is the one drawn from now on; a new context reads the file again.
+    picture.releasePixels();
     return id;
+}
+
+size_t Gles2TextureStore::bytesHeld() const {
+    size_t bytes = 0;
+    for (const Native* native : natives_) {
+        if (native->id) {
+            const Size& size = native->picture->size();
+            bytes += static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4;
+        }
+    }
+    return bytes;
 }
 
 GLuint Gles2TextureStore::white() {

@@ -45,6 +45,9 @@ public:
 
     unsigned uploads() const { return uploads_; }
     size_t size() const { return natives_.size(); }
+    // Bytes of picture data the textures held take (4 a pixel; what the GPU, or a software
+    // rasteriser's process, keeps for them).
+    size_t bytesHeld() const;
 
 private:
     struct Native;
