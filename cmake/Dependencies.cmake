@@ -1,15 +1,16 @@
 # Third-party libraries, all from Debian 12 packages (scripts/setup.sh installs them).
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(SDL2 REQUIRED CONFIG)
-# The packaged SDL2_image version file is broken: ask for no version.
-find_package(SDL2_image CONFIG)
-pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
-# The desktop's sound backend; the phone plays sound through its Java side.
+# SDL is the desktop's alone (window, input, sound, the software renderer, the font tool): the
+# Android configuration does not even look for it, so nothing there can link it.
 if(NOT WELLBO_ANDROID_CONFIG)
+  find_package(SDL2 REQUIRED CONFIG)
+  # The packaged SDL2_image version file is broken: ask for no version.
+  find_package(SDL2_image CONFIG)
+  pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
   pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+  pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 endif()
-pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 # The engine lays text out with HarfBuzz and draws it with FreeType.
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
