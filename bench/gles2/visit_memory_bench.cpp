@@ -31,6 +31,7 @@
 #include "engine/testing/Harness.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -174,6 +175,11 @@ int main(int argc, char** argv) {
     if (pid < 0) return 1;
     if (pid == 0) {
         close(channel[0]);
+        // glibc's allocator raises its threshold for mapping a block of its own each time
+        // such a block is freed, and then keeps freed picture buffers in its heap for good; a
+        // phone's allocator gives large blocks back. A fixed threshold does the same here, so
+        // the peak shows the pictures held, not the allocator's leftovers.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
         reportFd = dup(STDOUT_FILENO);
         if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(4);
         Peaks peaks;
