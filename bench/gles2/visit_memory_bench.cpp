@@ -5,12 +5,15 @@
 // script from tests/play, then one game of each kind from the title's chooser.
 //
 // The visit runs in a child process, so its peak resident memory (the kernel's high-water mark)
-// is its own. Printed: that peak, and the high-water marks of the pictures' decoded CPU copies
-// and of the texture data, counted every frame, with the pictures cached at the peak.
+// is its own. Printed: that peak; the peak of its anonymous memory, which leaves out the mapped
+// code of the libraries (Mesa's software driver among them); and the high-water marks of the
+// pictures' decoded CPU copies and of the texture data, counted every frame, with the pictures
+// cached at the peak.
 //
 //   build/release/bench/gles2/visit_memory_bench            # 768 x 1024
 //   build/release/bench/gles2/visit_memory_bench 1080 1920 --per-screen
 //   build/release/bench/gles2/visit_memory_bench --undrawn  # no drawing, as the game's tests run
+//   build/release/bench/gles2/visit_memory_bench --per-screen Matching Boo_Slide  # these alone
 //
 // Budget: a peak of 80 MB.
 
@@ -52,11 +55,39 @@ struct Peaks {
     size_t pictures = 0;       // pictures cached when the sum of both peaked
     size_t sum = 0;
     double startMegabytes = 0; // resident on the title, before the visit
+    double contextMegabytes = 0;     // resident with the GL context and renderer made, no game yet
+    double contextAnonMegabytes = 0; // of which anonymous
+    double anonMegabytes = 0;        // peak anonymous resident memory, sampled every frame
     int screens = 0;           // screens opened
+    char anonScreen[64] = "";  // the screen where the anonymous memory peaked
+    char sumPictures[512] = "";// the largest pictures cached when decoded + texture data peaked
     int scriptsFailed = 0;
 };
 
+// Anonymous resident memory now (RssAnon in /proc/self/status): the process's own data (heap,
+// pictures, the software rasteriser's textures) without the libraries' mapped code, of which
+// Mesa's libLLVM alone is over 50 MB here and a phone's driver has nothing like.
+double anonymousMegabytes() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kilobytes = 0;
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "RssAnon: %ld kB", &kilobytes) == 1) break;
+    }
+    std::fclose(status);
+    return static_cast<double>(kilobytes) / 1024.0;
+}
+
+std::string largestPictures(size_t count);
+std::string currentScreen = "the title";  // the screen being played, for the peaks
+
 void sample(Peaks& peaks, const eng::Gles2Renderer& renderer) {
+    const double anonymous = anonymousMegabytes();
+    if (anonymous > peaks.anonMegabytes) {
+        peaks.anonMegabytes = anonymous;
+        std::snprintf(peaks.anonScreen, sizeof peaks.anonScreen, "%s", currentScreen.c_str());
+    }
     size_t decoded = 0;
     const std::vector<std::string> names = eng::TextureCache::instance().names();
     for (const std::string& name : names) decoded += eng::TextureCache::instance().find(name)->decodedBytes();
@@ -66,6 +97,7 @@ void sample(Peaks& peaks, const eng::Gles2Renderer& renderer) {
     if (decoded + textures > peaks.sum) {
         peaks.sum = decoded + textures;
         peaks.pictures = names.size();
+        std::snprintf(peaks.sumPictures, sizeof peaks.sumPictures, "%s in %s", largestPictures(4).c_str(), currentScreen.c_str());
     }
 }
 
@@ -74,6 +106,7 @@ struct Settings {
     int height = 1024;
     bool perScreen = false;  // --per-screen: resident memory after each screen
     bool undrawn = false;    // --undrawn: nothing drawn, as the game's tests run it
+    std::vector<std::string> only;  // screens named on the command line: just these
 };
 Settings settings;
 int reportFd = STDOUT_FILENO;  // the visit's own lines; the game's log goes nowhere
@@ -88,7 +121,25 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
-void playScreen(eng::Harness& harness, const std::string& name, Peaks& peaks) {
+// The largest cached pictures, "name WxH" each, biggest first.
+std::string largestPictures(size_t count) {
+    std::vector<std::pair<double, std::string>> pictures;
+    for (const std::string& name : eng::TextureCache::instance().names()) {
+        const eng::Size size = eng::TextureCache::instance().find(name)->size();
+        pictures.emplace_back(static_cast<double>(size.width) * size.height,
+                              name + " " + std::to_string(static_cast<int>(size.width)) + "x" +
+                                  std::to_string(static_cast<int>(size.height)));
+    }
+    std::sort(pictures.rbegin(), pictures.rend());
+    std::string text;
+    for (size_t i = 0; i < std::min(count, pictures.size()); ++i) text += (i ? ", " : "") + pictures[i].second;
+    return text;
+}
+
+void playScreen(eng::Harness& harness, const std::string& name, Peaks& peaks, const eng::Gles2Renderer& renderer) {
+    if (!settings.only.empty() && std::find(settings.only.begin(), settings.only.end(), name) == settings.only.end()) {
+        return;
+    }
     eng::Random::seed(1);  // where the play scripts find the random source, as --open seeds it
     if (!ScreenOpener::open(name, ScreenOpener::isGame(name))) {
         dprintf(reportFd, "visit: cannot open %s\n", name.c_str());
@@ -96,6 +147,7 @@ void playScreen(eng::Harness& harness, const std::string& name, Peaks& peaks) {
         return;
     }
     ++peaks.screens;
+    currentScreen = name;
     std::string error;
     if (!PlayScript(harness).play(PlayScript::pathOf(name), error)) {
         dprintf(reportFd, "visit: %s\n", error.c_str());
@@ -103,8 +155,10 @@ void playScreen(eng::Harness& harness, const std::string& name, Peaks& peaks) {
     }
     harness.advance(2.0);  // the popup and its way out
     if (settings.perScreen) {
-        dprintf(reportFd, "  after %-24s %7.1f MB resident, %3zu pictures cached\n", name.c_str(),
-                residentMegabytes(), eng::TextureCache::instance().names().size());
+        dprintf(reportFd, "  after %-24s %7.1f MB resident (%5.1f MB anonymous), %3zu pictures cached, %5.1f MB textures\n"
+                "        largest: %s\n",
+                name.c_str(), residentMegabytes(), anonymousMegabytes(), eng::TextureCache::instance().names().size(),
+                static_cast<double>(renderer.textureBytesHeld()) / kMegabyte, largestPictures(4).c_str());
     }
 }
 
@@ -122,6 +176,8 @@ bool visit(Peaks& peaks) {
     eng::Harness harness(options);
     auto renderer = eng::Gles2Renderer::create(options.surface);
     if (!renderer) return false;
+    peaks.contextMegabytes = residentMegabytes();
+    peaks.contextAnonMegabytes = anonymousMegabytes();
     if (!settings.undrawn) eng::Director::instance().setRenderer(renderer.get());
     // Each frame is finished before the next, as a phone's swap does: the driver frees what the
     // frame no longer needs only then.
@@ -139,13 +195,13 @@ bool visit(Peaks& peaks) {
         if (ScreenOpener::isGame(name)) {
             games.push_back(name);
         } else {
-            playScreen(harness, name, peaks);
+            playScreen(harness, name, peaks, *renderer);
         }
     }
     for (const std::string& name : games) {
         eng::Director::instance().replaceAllScenes(HelloWorld::scene());
         harness.advance(1.0);
-        playScreen(harness, name, peaks);
+        playScreen(harness, name, peaks, *renderer);
     }
     eng::Director::instance().setRenderer(nullptr);
     return true;
@@ -163,8 +219,10 @@ int main(int argc, char** argv) {
             settings.undrawn = true;
         } else if (std::atoi(argv[i]) > 0 && sizes < 2) {
             (sizes++ == 0 ? settings.width : settings.height) = std::atoi(argv[i]);
+        } else if (const auto names = ScreenOpener::knownNames(); std::count(names.begin(), names.end(), arg)) {
+            settings.only.push_back(arg);
         } else {
-            std::fprintf(stderr, "usage: visit_memory_bench [WIDTH HEIGHT] [--per-screen] [--undrawn]\n");
+            std::fprintf(stderr, "usage: visit_memory_bench [WIDTH HEIGHT] [--per-screen] [--undrawn] [SCREEN...]\n");
             return 2;
         }
     }
@@ -201,9 +259,13 @@ int main(int argc, char** argv) {
                 settings.height, settings.undrawn ? ", undrawn" : "", peaks.screens, peaks.scriptsFailed);
     std::printf("  peak resident memory        %7.1f MB (budget %.0f MB; %.1f MB on the title before the visit)\n",
                 peakMegabytes, kBudgetMegabytes, peaks.startMegabytes);
+    std::printf("  peak anonymous memory       %7.1f MB in %s (the process's own data; %.1f MB resident,\n"
+                "                                         %.1f MB of it anonymous, with the GL context alone)\n",
+                peaks.anonMegabytes, peaks.anonScreen, peaks.contextMegabytes, peaks.contextAnonMegabytes);
     std::printf("  peak decoded CPU copies     %7.1f MB\n", static_cast<double>(peaks.decodedBytes) / kMegabyte);
     std::printf("  peak texture data           %7.1f MB\n", static_cast<double>(peaks.textureBytes) / kMegabyte);
-    std::printf("  peak of both together       %7.1f MB, %zu pictures cached then\n",
-                static_cast<double>(peaks.sum) / kMegabyte, peaks.pictures);
+    std::printf("  peak of both together       %7.1f MB, %zu pictures cached then\n"
+                "        largest: %s\n",
+                static_cast<double>(peaks.sum) / kMegabyte, peaks.pictures, peaks.sumPictures);
     return 0;
 }
