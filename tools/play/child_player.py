@@ -21,8 +21,12 @@ What the child does, per game:
   Bicycle_Playarea        steers to the lane of the nearest watch ahead, else of the nearest
                           arrow, else out of the lane of a hurdle coming close.
 
+With --follow the child's eyes follow a moving balloon or jelly while its finger comes down:
+the tap lands where the balloon or jelly is drawn then (its speed read from a second look 0.1 s
+after the first), not where it was seen 0.3 to 0.8 s before. It still never leads a shot.
+
     tools/play/child_player.py build/release/desktop/wellbo [--games A,B] [--seeds 2-24]
-        [--surfaces 768x1024,...] [--jobs 6] [--target Game=N] [--json out.json]
+        [--surfaces 768x1024,...] [--jobs 6] [--target Game=N] [--follow] [--json out.json]
 """
 
 import argparse
@@ -129,22 +133,28 @@ def boo_slide(seen, memory, rng):
 BOW = (128, 217)
 
 
+def when_tapped(node, memory, low, high):
+    """Where `node` is drawn when the finger lands: where it was seen, or with --follow where its
+    speed has taken it by then (kept between `low` and `high`, the part of the screen played on)."""
+    x, y = node["world"]
+    vx, vy = memory.get("speeds", {}).get(node["tag"], (0, 0))
+    t = memory.get("reaction", 0)
+    return x + vx * t, min(max(y + vy * t, low), high)
+
+
 def balloons(seen, memory, rng):
-    shown = [n["world"] for n in seen
-             if (n.get("picture") or "").startswith("balloon") and 150 < n["world"][1] < 950]
+    shown = [n for n in seen if (n.get("picture") or "").startswith("balloon") and 150 < n["world"][1] < 950]
     if not shown:
         return None
-    x, y = min(shown, key=lambda p: math.hypot(p[0] - BOW[0], p[1] - BOW[1]))
-    return tap(x, y)
+    nearest = min(shown, key=lambda n: math.hypot(n["world"][0] - BOW[0], n["world"][1] - BOW[1]))
+    return tap(*when_tapped(nearest, memory, 150, 950))
 
 
 def jelly(seen, memory, rng):
-    shown = [n["world"] for n in seen
-             if (n.get("picture") or "").startswith("jellie_") and 330 < n["world"][1] < 900]
+    shown = [n for n in seen if (n.get("picture") or "").startswith("jellie_") and 330 < n["world"][1] < 900]
     if not shown:
         return None
-    x, y = min(shown, key=lambda p: p[1])
-    return tap(x, max(y, 330))
+    return tap(*when_tapped(min(shown, key=lambda n: n["world"][1]), memory, 330, 900))
 
 
 def lane_of(y):
@@ -192,21 +202,39 @@ POLICIES = {
 
 # --- one play ----------------------------------------------------------------------------
 
-def child_play(wellbo, game, surface, seed):
+MOVING = {"Bubblel_Shooter", "ShootTheJelly_Playarea"}  # what --follow follows
+FOLLOW_LOOK = 0.1
+
+
+def speeds(first, second):
+    """{tag: (vx, vy)} of the nodes seen in both looks, FOLLOW_LOOK s apart."""
+    then = {n["tag"]: n["world"] for n in first}
+    return {n["tag"]: ((n["world"][0] - then[n["tag"]][0]) / FOLLOW_LOOK,
+                       (n["world"][1] - then[n["tag"]][1]) / FOLLOW_LOOK)
+            for n in second if n["tag"] in then}
+
+
+def child_play(wellbo, game, surface, seed, follow=False):
     """Plays one game to its end; returns (score stored, coins paid)."""
     rng = random.Random(f"{game} {surface} {seed}")
     policy = POLICIES[game]
+    follow = follow and game in MOVING
     lines = ["wait 0.5", "# the hint card", "tap 384 512", "wait 4.0"]
     memory = {}
     for _ in range(MAX_LOOKS):
-        dump = play(wellbo, game, lines, surface=surface, seed=seed)[-1]
-        if game_over(dump):
+        tail = ("dump", f"wait {FOLLOW_LOOK}", "dump") if follow else ("dump",)
+        dumps = play(wellbo, game, lines, tail, surface=surface, seed=seed)
+        if game_over(dumps[0]):
             break
-        action = policy(visible(dump), memory, rng)
+        if follow:
+            memory = {"reaction": round(rng.uniform(*REACTION), 2),
+                      "speeds": speeds(visible(dumps[0]), visible(dumps[1]))}
+        action = policy(visible(dumps[0]), memory, rng)
         if action is None:
             lines.append(f"wait {LOOK_AGAIN}")
             continue
-        lines += [f"wait {rng.uniform(*REACTION):.2f}"] + action
+        reaction = memory["reaction"] if follow else rng.uniform(*REACTION)
+        lines += [f"wait {reaction:.2f}"] + action
     return outcome(game, run(wellbo, game, lines + ["wait 4"], surface=surface, seed=seed))
 
 
@@ -219,8 +247,8 @@ def outcome(game, events):
 
 
 def job(args):
-    wellbo, game, surface, seed = args
-    score, paid = child_play(wellbo, game, surface, seed)
+    wellbo, game, surface, seed, follow = args
+    score, paid = child_play(wellbo, game, surface, seed, follow)
     return game, surface, seed, score, paid
 
 
@@ -259,6 +287,7 @@ def main():
     parser.add_argument("--surfaces", default=",".join(SURFACES))
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--target", action="append", default=[], help="Game=N: judge Game against N")
+    parser.add_argument("--follow", action="store_true", help="the eyes follow a moving balloon or jelly to the tap")
     parser.add_argument("--json", help="add every play's score to this file, one line each, as it ends")
     parser.add_argument("--summarise", help="only sum up the plays of this file")
     args = parser.parse_args()
@@ -272,7 +301,8 @@ def main():
             results = [json.loads(line) for line in f if line.strip()]
         print(summary(results, games, surfaces, targets))
         return 0
-    work = [(args.wellbo, g, s, seed) for g in games for s in surfaces for seed in seed_range(args.seeds)]
+    work = [(args.wellbo, g, s, seed, args.follow) for g in games for s in surfaces
+            for seed in seed_range(args.seeds)]
     results = []
     with multiprocessing.Pool(args.jobs) as pool:
         for r in pool.imap_unordered(job, work):
