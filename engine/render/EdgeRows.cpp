@@ -30,28 +30,25 @@ constexpr int kBandReach = 24;
 
 }  // namespace
 
-EdgeRows* EdgeRows::attachTo(Sprite* picture) {
+EdgeRows* EdgeRows::make(Sprite* picture, bool child) {
     auto* rows = new EdgeRows();
-    if (!rows->initFor(picture, true)) {
+    if (!rows->initFor(picture, child)) {
         rows->release();
         return nullptr;
     }
     rows->autorelease();
-    // Just over the picture (its first child at its own level): a strip covers an outline row at
-    // the picture's edge, and what is drawn later stays on top.
-    picture->addChild(rows, 0);
     return rows;
 }
 
-EdgeRows* EdgeRows::create(Sprite* picture) {
-    auto* rows = new EdgeRows();
-    if (!rows->initFor(picture, false)) {
-        rows->release();
-        return nullptr;
-    }
-    rows->autorelease();
+EdgeRows* EdgeRows::attachTo(Sprite* picture) {
+    EdgeRows* rows = make(picture, true);
+    // Just over the picture (its first child at its own level): a strip covers an outline row at
+    // the picture's edge, and what is drawn later stays on top.
+    if (rows) picture->addChild(rows, 0);
     return rows;
 }
+
+EdgeRows* EdgeRows::create(Sprite* picture) { return make(picture, false); }
 
 EdgeRows::~EdgeRows() = default;
 

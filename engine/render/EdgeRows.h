@@ -46,6 +46,7 @@ protected:
     EdgeRows() = default;
     ~EdgeRows() override;
     bool initFor(Sprite* picture, bool child);
+    static EdgeRows* make(Sprite* picture, bool child);
 
 private:
     // The row (from the picture's top as shown) the `top` or bottom strip repeats instead of
