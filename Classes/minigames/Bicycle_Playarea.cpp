@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -27,6 +28,8 @@ constexpr float kLaneStep = 140.0f;
 constexpr float kTyresBelow = 75.0f;
 constexpr float kPatternGap = 1400.0f;
 const eng::Vec2 kFarAway{-1000000, 1000000};
+// Left of this an object never comes back on screen (everything on the road only moves left).
+constexpr float kGoneX = -400.0f;
 const eng::Vec2 kCyclistStart{263, 420};
 
 eng::AudioPlayer& audio() { return eng::AudioPlayer::instance(); }
@@ -134,11 +137,27 @@ void Bicycle_Playarea::addButtons() {
 
 eng::Sprite* Bicycle_Playarea::addObject(std::vector<eng::Sprite*>& family, int firstTag, const char* picture,
                                          const eng::Vec2& at) {
+    int& added = &family == &hurdles_ ? hurdlesAdded_ : &family == &watches_ ? watchesAdded_ : arrowsAdded_;
     eng::Sprite* sprite = eng::Sprite::create(picture);
     sprite->setPosition(at);
-    addChild(sprite, kObjectZ, firstTag + static_cast<int>(family.size()));
+    addChild(sprite, kObjectZ, firstTag + added++);
     family.push_back(sprite);
     return sprite;
+}
+
+void Bicycle_Playarea::dropObjectsGone() {
+    for (std::vector<eng::Sprite*>* family : {&hurdles_, &watches_, &arrows_}) {
+        // The newest hurdle stays whatever happens: the next pattern is laid after it.
+        const size_t keep = family == &hurdles_ ? 1 : 0;
+        auto gone = [](const eng::Sprite* sprite) { return sprite->getPositionX() < kGoneX; };
+        const auto end = family->end() - static_cast<long>(std::min(keep, family->size()));
+        const auto from = std::stable_partition(family->begin(), end, [&](eng::Sprite* s) { return !gone(s); });
+        for (auto it = from; it != end; ++it) {
+            (*it)->removeFromParent();
+            if (family == &hurdles_) ++hurdlesDropped_;
+        }
+        family->erase(from, end);
+    }
 }
 
 eng::Sprite* Bicycle_Playarea::addObjectForTest(int family, float x, int lane) {
@@ -280,7 +299,8 @@ void Bicycle_Playarea::collectArrow(eng::Sprite* arrow) {
 }
 
 void Bicycle_Playarea::fun_ProgressFill(float) {
-    int score = 0;
+    dropObjectsGone();
+    int score = hurdlesDropped_;
     for (const eng::Sprite* hurdle : hurdles_) score += hurdle->getPositionX() < 0 ? 1 : 0;
     Current_Level_Score = score;
     showScore();

@@ -46,6 +46,7 @@ public:
     eng::Sprite* cyclist() const { return cyclist_; }
     const std::array<eng::Sprite*, 2>& tyres() const { return tyres_; }
     const std::array<eng::Sprite*, 4>& tiles() const { return tiles_; }
+    // The objects still on the road: those past its left edge for good are taken off.
     const std::vector<eng::Sprite*>& hurdles() const { return hurdles_; }
     const std::vector<eng::Sprite*>& watches() const { return watches_; }
     const std::vector<eng::Sprite*>& arrows() const { return arrows_; }
@@ -79,6 +80,9 @@ private:
     void addRider();
     void addButtons();
     eng::Sprite* addObject(std::vector<eng::Sprite*>& family, int firstTag, const char* picture, const eng::Vec2& at);
+    // Takes off the road what has scrolled past its left edge for good (hurdles score as they
+    // go) and the watches and arrows already taken.
+    void dropObjectsGone();
     void scroll(float step);
     void startNormalScroll();
     void startBoost();
@@ -99,6 +103,11 @@ private:
     std::vector<eng::Sprite*> hurdles_;
     std::vector<eng::Sprite*> watches_;
     std::vector<eng::Sprite*> arrows_;
+    // How many of each family were ever added: the next one's tag counts on from there.
+    int hurdlesAdded_ = 0;
+    int watchesAdded_ = 0;
+    int arrowsAdded_ = 0;
+    int hurdlesDropped_ = 0;  // passed the left edge and taken off the road
     std::array<eng::OutlinedLabel*, 3> plusThree_{};
     size_t nextPlusThree_ = 0;
 };

@@ -16,6 +16,7 @@ import sys
 
 from playrunner import finish, nodes, opening, play, runner_path, seed_arg
 
+FIRST_HURDLE_TAG = 10000
 TARGET = 45
 MARGIN = 3
 STEP = 0.4
@@ -35,11 +36,15 @@ def lane_of(y):
 def look(wellbo, lines, seed=1):
     dump = play(wellbo, "Bicycle_Playarea", lines, seed=seed)[-1]
     seen = {"passed": 0, "watches": [], "arrows": [], "lane": 1, "over": False}
+    # Hurdles far past the left edge are taken off the road; their tags count on from
+    # FIRST_HURDLE_TAG, so the newest tag still there says how many there ever were.
+    hurdle_tags = []
     for node in nodes(dump):
         picture = node.get("picture") or ""
         x, y = node["world"]
-        if picture.startswith("L10_Hurdle_") and x < 0:
-            seen["passed"] += 1
+        if picture.startswith("L10_Hurdle_"):
+            hurdle_tags.append(node["tag"])
+            seen["passed"] += 1 if x < 0 else 0
         elif picture == "L10_Watch.png" and node["visible"] and 150 < x < 1100:
             seen["watches"].append((x, lane_of(y)))
         elif picture == "L10_aRROW.png" and node["visible"] and 150 < x < 1100:
@@ -48,6 +53,8 @@ def look(wellbo, lines, seed=1):
             seen["lane"] = round((y - 420) / 140) + 1
         elif picture == "GameOver_Score.png" and node["visible"]:
             seen["over"] = True
+    if hurdle_tags:
+        seen["passed"] += max(hurdle_tags) - FIRST_HURDLE_TAG + 1 - len(hurdle_tags)
     return seen
 
 

@@ -77,6 +77,31 @@ TEST(Bicycle, AKnockedHurdleFallsOverAndStillCountsOncePastTheLeftEdge) {
     EXPECT_EQ(run.plays("Cycle passing.mp3"), 1u) << "knocked once";
 }
 
+// What has scrolled far past the left edge leaves the road (a minute's ride kept every hurdle
+// and watch it had passed), and the hurdles among it go on counting.
+TEST(Bicycle, ObjectsPastTheLeftEdgeForGoodLeaveTheRoadAndHurdlesStillScore) {
+    PlayingBicycle run;
+    Bicycle_Playarea* game = run.game();
+    ASSERT_NE(game, nullptr);
+    const int farHurdle = game->addObjectForTest(0, -450, 2)->getTag();
+    const int nearHurdle = game->addObjectForTest(0, -100, 3)->getTag();
+    const int watch = game->addObjectForTest(1, -500, 2)->getTag();
+    run.wait(0.55);
+    EXPECT_EQ(game->getChildByTag(farHurdle), nullptr);
+    EXPECT_EQ(game->getChildByTag(watch), nullptr);
+    EXPECT_EQ(Current_Level_Score, 2) << "both hurdles passed, whether still on the road or not";
+    EXPECT_EQ(game->scoreLabel()->getString(), "2");
+    run.wait(1.0);
+    EXPECT_EQ(game->getChildByTag(nearHurdle), nullptr) << "it scrolled on and left too";
+    EXPECT_EQ(Current_Level_Score, 2);
+    run.wait(35.0);
+    // Dropped twice a second: nothing is left more than a second's road past the edge.
+    for (const std::vector<eng::Sprite*>* family : {&game->hurdles(), &game->watches(), &game->arrows()}) {
+        for (const eng::Sprite* object : *family) EXPECT_GT(object->getPositionX(), -1100);
+    }
+    EXPECT_GT(Current_Level_Score, 20) << "the hurdles ridden past meanwhile scored";
+}
+
 TEST(Bicycle, AWatchAddsThreeSecondsEvenInTheLastSecond) {
     PlayingBicycle run;
     Bicycle_Playarea* game = run.game();
