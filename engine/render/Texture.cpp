@@ -66,21 +66,30 @@ void Texture::collectPixels() const {
 }
 
 // The file is read and decoded here and now: a backend asking again (a new drawing context)
-// needs the pixels at once, and the picture was decoded fine from the same file before.
+// needs the pixels at once, and the picture was decoded fine from the same file before. It is
+// the file the pixels first came from (a large tablet's double-size copy included); should it
+// have changed size since, the picture draws nothing rather than its points stretched.
 void Texture::reloadPixels() const {
     released_ = false;
     PictureDecodeJob job;
     bool ok = false;
-    job.bytes = FileUtils::instance().readData(name_, &ok);
+    job.bytes = FileUtils::instance().readData(file_, &ok);
     if (!ok) {
-        log("Texture: picture \"%s\" cannot be read again", name_.c_str());
+        log("Texture: picture \"%s\" cannot be read again", file_.c_str());
         return;
     }
     PictureDecodeQueue::decode(job);
-    pixels_ = std::move(job.pixels);
-    if (pixels_.empty()) {
-        log("Texture: cannot decode \"%s\" again: %s", name_.c_str(), job.error.c_str());
+    if (job.pixels.empty()) {
+        log("Texture: cannot decode \"%s\" again: %s", file_.c_str(), job.error.c_str());
+        return;
     }
+    if (job.pixels.width() != static_cast<int>(size_.width) * pixelsPerPoint_ ||
+        job.pixels.height() != static_cast<int>(size_.height) * pixelsPerPoint_) {
+        log("Texture: \"%s\" is %dx%d now, no longer the picture it was", file_.c_str(), job.pixels.width(),
+            job.pixels.height());
+        return;
+    }
+    pixels_ = std::move(job.pixels);
 }
 
 const Bitmap* Texture::pixels() const {

@@ -1,9 +1,11 @@
 // A picture read from a file keeps no CPU copy once its GL texture is made: a new drawing
-// context reads the file again and draws the very same frame. A picture made in memory has no
-// file to be read from and keeps its copy.
+// context reads the file again (a large tablet's double-size file where that is what was read)
+// and draws the very same frame. A picture made in memory has no file to be read from and keeps
+// its copy.
 
 #include "GlesTestSupport.h"
 
+#include "engine/core/Director.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
@@ -31,28 +33,45 @@ Color4B stripes(int x, int y) {
                    static_cast<uint8_t>(y < 4 ? 128 : 255)};
 }
 
-// A folder with "stripes.png" (32 x 32) that the file lookup searches while it lives.
-class PictureFile {
+// The double-size file's own pattern, so a frame drawn from the design-size file instead
+// differs from it.
+Color4B sharpStripes(int x, int y) { return stripes(y / 2, x / 2 + 3); }
+
+glestest::Frame paint(int side, Color4B (*colour)(int, int)) {
+    glestest::Frame picture;
+    picture.width = side;
+    picture.height = side;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Color4B c = colour(x, y);
+            picture.rgba.insert(picture.rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    return picture;
+}
+
+// A folder the file lookup searches while it lives, with "stripes.png" (32 x 32) and "sharp.png"
+// with its double-size file "sharp@2x.png" (64 x 64).
+class PictureFiles {
 public:
-    PictureFile() {
+    PictureFiles() {
         std::string pattern = (fs::temp_directory_path() / "wellbo-reload-XXXXXX").string();
         path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-        glestest::Frame picture;
-        picture.width = 32;
-        picture.height = 32;
-        for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 32; ++x) {
-                const Color4B c = stripes(x, y);
-                picture.rgba.insert(picture.rgba.end(), {c.r, c.g, c.b, c.a});
-            }
-        }
-        written_ = !path_.empty() && picture.savePng(path_ + "/stripes.png");
+        written_ = !path_.empty() && paint(32, stripes).savePng(path_ + "/stripes.png") &&
+                   paint(32, stripes).savePng(path_ + "/sharp.png") &&
+                   paint(64, sharpStripes).savePng(path_ + "/sharp@2x.png");
         eng::FileUtils::instance().clearSearchPaths();
         eng::FileUtils::instance().addSearchPath(path_);
     }
-    ~PictureFile() {
+    ~PictureFiles() {
         eng::TextureCache::instance().purge();
-        eng::FileUtils::instance().clearSearchPaths();
+        // Back to the game's own asset folder and its double-size pictures, for the tests after.
+        eng::FileUtils& fileUtils = eng::FileUtils::instance();
+        fileUtils.clearSearchPaths();
+        fileUtils.addSearchPath(eng::FileUtils::defaultSearchPath());
+        if (const std::string pictures2x = eng::FileUtils::defaultPictures2xPath(); !pictures2x.empty()) {
+            fileUtils.addSearchPath(pictures2x);
+        }
         std::error_code ec;
         fs::remove_all(path_, ec);
     }
@@ -63,18 +82,33 @@ private:
     bool written_ = false;
 };
 
+// The picture a surface of `surface` pixels reads from the file lookup, kept alive.
+eng::Texture* readOn(const char* name, Size surface) {
+    eng::Director& director = eng::Director::instance();
+    const Size before = director.getFrameSize();
+    director.setFrameSize(surface);
+    eng::Texture* picture = eng::Texture::fromFile(name);
+    director.setFrameSize(before.width > 0 ? before : Size(768, 1024));  // it takes no empty size
+    if (picture) picture->retain();
+    return picture;
+}
+
 TEST(Gles2PictureReload, ALostContextRedrawsEachPictureFromWhereItCameFrom) {
-    PictureFile file;
-    ASSERT_TRUE(file.written());
-    eng::Texture* fromFile = eng::Texture::fromFile("stripes.png");
+    PictureFiles files;
+    ASSERT_TRUE(files.written());
+    eng::Texture* fromFile = readOn("stripes.png", Size(768, 1024));
+    eng::Texture* doubleSize = readOn("sharp.png", Size(1536, 2048));
     ASSERT_NE(fromFile, nullptr);
-    fromFile->retain();
+    ASSERT_NE(doubleSize, nullptr);
+    ASSERT_EQ(doubleSize->pixelsPerPoint(), 2);
     eng::Texture* inMemory = glestest::makePicture(32, 32, stripes);
     const struct {
         const char* what;
         eng::Texture* picture;
         bool keepsItsCopy;
-    } cases[] = {{"read from a file", fromFile, false}, {"made in memory", inMemory, true}};
+    } cases[] = {{"read from a file", fromFile, false},
+                 {"read from its double-size file", doubleSize, false},
+                 {"made in memory", inMemory, true}};
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,6 +140,7 @@ TEST(Gles2PictureReload, ALostContextRedrawsEachPictureFromWhereItCameFrom) {
         surface.renderer.reset();
     }
     fromFile->release();
+    doubleSize->release();
     inMemory->release();
     eng::AutoreleasePool::instance().drain();
 }
