@@ -111,7 +111,8 @@ bool HelloWorld::init() {
 
     openDailyBonusIfDue();
     fitToScreen();
-    ZoomPresentation::schedulePerFrame(this, ZoomVariant::Title);
+    // Full size is the squeeze fitToScreen gives the title.
+    ZoomPresentation::schedulePerFrame(this, ZoomVariant::Title, ScaleingRatio);
 
     SelectedLevel = 0;
     scheduleOnce(&HelloWorld::TitleSound, kTouchesOffSeconds);

@@ -107,7 +107,7 @@ bool LevelScreen::init() {
     } else {
         ZoomPresentation::ScaleMyView_Init(this, ZoomVariant::Hub);
     }
-    ZoomPresentation::schedulePerFrame(this, ZoomVariant::Hub);
+    ZoomPresentation::schedulePerFrame(this, ZoomVariant::Hub, ScaleingRatio);
     showBagIfAllDone();
     return true;
 }

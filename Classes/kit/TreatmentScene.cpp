@@ -118,7 +118,13 @@ float TreatmentScene::overlaySqueeze() const {
 void TreatmentScene::stretchBackground(float factor) {
     if (isFixedStretch() && background_) background_->setScaleY(DesignSpace::scaleY() * factor);
 }
-void TreatmentScene::ScaleMyView(float) { ZoomPresentation::ScaleMyView(this, ZoomVariant::Title); }
+void TreatmentScene::ScaleMyView(float) { ZoomPresentation::ScaleMyView(this, ZoomVariant::Title, fullSizeScaleY()); }
+
+// The squeeze the fixed stretch gives the layer on a phone (the squeezed-button row keeps its
+// layer at full height), whether or not the scene was built zoomed.
+float TreatmentScene::fullSizeScaleY() const {
+    return IsIphone == 1 && info_->settingsButton != SettingsButtonPlace::TopLeftSqueezed ? ScaleingRatio : 1.0f;
+}
 
 void TreatmentScene::startZoomPresentation(std::initializer_list<eng::Node*> alsoStretch) {
     if (!isFixedStretch()) {
@@ -135,7 +141,7 @@ void TreatmentScene::startZoomPresentation(std::initializer_list<eng::Node*> als
     if (info_->ownZoomStep) {
         schedule(ZoomPresentation::kScheduleKey, [this](float dt) { ScaleMyView(dt); }, 0.0f);
     } else {
-        ZoomPresentation::schedulePerFrame(this, ZoomVariant::Title);
+        ZoomPresentation::schedulePerFrame(this, ZoomVariant::Title, fullSizeScaleY());
     }
 }
 

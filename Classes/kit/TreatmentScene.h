@@ -137,6 +137,8 @@ private:
     // when this layer is left at full height (the squeezed-button row on the fixed-stretch
     // branch), so they keep the shape they have over every squeezed layer; 1 otherwise.
     float overlaySqueeze() const;
+    // The layer's vertical scale at full size, where a zoom report's second call returns it.
+    float fullSizeScaleY() const;
 
     const TreatmentInfo* info_ = nullptr;
     std::unique_ptr<PhysicsComponent> physics_;

@@ -66,7 +66,7 @@ void ZoomPresentation::ScaleMyView_Init(eng::Layer* layer, ZoomVariant variant) 
     IsScaleWithAnimation = false;
 }
 
-void ZoomPresentation::ScaleMyView(eng::Layer* layer, ZoomVariant variant) {
+void ZoomPresentation::ScaleMyView(eng::Layer* layer, ZoomVariant variant, float fullSizeScaleY) {
     if (!layer || !IsScaleWithAnimation) return;
     if (ScalePixels < 0) {
         zoomAboutBottom(layer);
@@ -82,7 +82,7 @@ void ZoomPresentation::ScaleMyView(eng::Layer* layer, ZoomVariant variant) {
         return;
     }
     if (isViewScale == 1) {
-        backToFullSize(layer);
+        backToFullSize(layer, fullSizeScaleY);
         return;
     }
     layer->setAnchorPoint({0.5f, 1.0f});
@@ -94,9 +94,9 @@ void ZoomPresentation::ScaleMyView(eng::Layer* layer, ZoomVariant variant) {
     if (variant == ZoomVariant::Title) FixScale = kFixScaleWhenZoomed;
 }
 
-void ZoomPresentation::schedulePerFrame(eng::Layer* layer, ZoomVariant variant) {
+void ZoomPresentation::schedulePerFrame(eng::Layer* layer, ZoomVariant variant, float fullSizeScaleY) {
     if (!layer) return;
-    layer->schedule(kScheduleKey, [layer, variant](float) { ScaleMyView(layer, variant); }, 0.0f);
+    layer->schedule(kScheduleKey, [layer, variant, fullSizeScaleY](float) { ScaleMyView(layer, variant, fullSizeScaleY); }, 0.0f);
 }
 
 void ZoomPresentation::zoomAboutBottom(eng::Layer* layer) {
@@ -107,9 +107,18 @@ void ZoomPresentation::zoomAboutBottom(eng::Layer* layer) {
     eng::log("My Scaleing Done 3 %f", static_cast<double>(a));
 }
 
-void ZoomPresentation::backToFullSize(eng::Layer* layer) {
-    layer->setAnchorPoint({0.0f, 0.0f});
-    layer->setScale(1.0f);
+void ZoomPresentation::backToFullSize(eng::Layer* layer, float fullSizeScaleY) {
+    layer->setScaleX(1.0f);
+    layer->setScaleY(fullSizeScaleY);
+    if (fullSizeScaleY < 1.0f) {
+        // A squeezed layer (a phone's) goes back to exactly how it was built: squeezed about
+        // its centre where it stood. Anchored at its corner and left where the zoom moved it,
+        // it hung a third of a screen low with its lower part off the screen.
+        layer->setAnchorPoint({0.5f, 0.5f});
+        layer->setPosition(0.0f, 0.0f);
+    } else {
+        layer->setAnchorPoint({0.0f, 0.0f});
+    }
     isViewScale = 0;
     iplus = extraIplus;
     IsScaleWithAnimation = false;

@@ -42,10 +42,13 @@ public:
 
     // The build-time zoom step; does nothing unless isViewScale is 1.
     static void ScaleMyView_Init(eng::Layer* layer, ZoomVariant variant);
-    // The per-frame zoom step; does nothing unless IsScaleWithAnimation is set.
-    static void ScaleMyView(eng::Layer* layer, ZoomVariant variant);
-    // Runs ScaleMyView(layer, variant) every frame for as long as the layer lives.
-    static void schedulePerFrame(eng::Layer* layer, ZoomVariant variant);
+    // The per-frame zoom step; does nothing unless IsScaleWithAnimation is set. `fullSizeScaleY`
+    // is the layer's own vertical scale at full size (its squeeze on a phone, 1 where the
+    // layer is not squeezed): a return to full size goes back to it, where scale 1 would
+    // stretch a squeezed screen's shapes on a tall phone.
+    static void ScaleMyView(eng::Layer* layer, ZoomVariant variant, float fullSizeScaleY = 1.0f);
+    // Runs ScaleMyView(layer, variant, fullSizeScaleY) every frame for as long as the layer lives.
+    static void schedulePerFrame(eng::Layer* layer, ZoomVariant variant, float fullSizeScaleY = 1.0f);
 
     static constexpr float kStepSeconds = 0.5f;
     static constexpr float kFixScaleWhenZoomed = 0.92f;
@@ -58,6 +61,6 @@ public:
 
 private:
     static void zoomAboutBottom(eng::Layer* layer);
-    static void backToFullSize(eng::Layer* layer);
+    static void backToFullSize(eng::Layer* layer, float fullSizeScaleY);
     static void zoomIn(eng::Layer* layer, float topShift);
 };

@@ -80,9 +80,12 @@ TEST(Zoom, SecondReportReturnsTheTitleToFullSize) {
     HelloWorld* title = game.title();
     ZoomCallback::ScaleMyView("92");
     game.wait(1.0 / 60);
+    // Back to the squeeze it was built with: scale 1 stretched a phone's title by 1 / 0.8.
     EXPECT_FLOAT_EQ(title->getScaleX(), 1.0f);
-    EXPECT_FLOAT_EQ(title->getScaleY(), 1.0f);
-    EXPECT_EQ(title->getAnchorPoint(), (eng::Vec2{0.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(title->getScaleY(), ScaleingRatio);
+    EXPECT_FLOAT_EQ(ScaleingRatio, 0.8f);
+    EXPECT_EQ(title->getPosition(), (eng::Vec2{0, 0})) << "not left lowered by the zoom's move";
+    EXPECT_EQ(title->getAnchorPoint(), (eng::Vec2{0.5f, 0.5f})) << "squeezed about its centre, as built";
     EXPECT_EQ(isViewScale, 0);
     EXPECT_EQ(iplus, kIplus);
     EXPECT_TRUE(game.loggedContaining("My Scaleing Done 5"));
@@ -98,7 +101,7 @@ TEST(Zoom, SecondReportOnTheHubReturnsItToFullSizeWithoutTouchingFixScale) {
     EXPECT_FLOAT_EQ(FixScale, 1.0f);
     ZoomCallback::ScaleMyView("80");
     game.wait(1.0 / 60);
-    EXPECT_FLOAT_EQ(hub->getScaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(hub->getScaleY(), ScaleingRatio);
     EXPECT_EQ(isViewScale, 0);
 }
 
