@@ -139,30 +139,48 @@ void EdgeRows::draw(Renderer& renderer, const AffineTransform& toWorld) {
     }
 }
 
-int EdgeRows::repeatedRow(const Texture& texture, const Rect& rect, bool top, int start, int reachIn,
-                          int reachOut) const {
-    const Bitmap* pixels = texture.pixels();
-    if (!pixels) return start;
-    const int rows = static_cast<int>(rect.size.height);
+int EdgeRows::repeatedRow(Texture& texture, const Rect& rect, bool top, int start, int reachIn, int reachOut) {
+    RowChoice& cached = top ? topChoice_ : bottomChoice_;
     const bool flipY = picture_->isFlipY();
-    // The search runs in the bitmap's rows; the picture's inside lies below a top row as shown.
-    StripRowSearch search;
-    search.left = static_cast<int>(rect.origin.x);
-    search.width = static_cast<int>(rect.size.width);
-    search.first = static_cast<int>(rect.origin.y);
-    search.count = rows;
-    search.start = search.first + (flipY ? rows - 1 - start : start);
-    search.inward = (top != flipY) ? 1 : -1;
-    search.reachIn = reachIn;
-    search.reachOut = reachOut;
-    // A row of one colour across first (nothing crossing it to draw a column), then any row the
-    // inside continues.
-    for (const bool plain : {true, false}) {
-        search.plain = plain;
-        const int found = StripRow::choose(*pixels, search);
-        if (found >= 0) return flipY ? rows - 1 - (found - search.first) : found - search.first;
+    if (cached.texture == &texture && cached.rect == rect && cached.flipY == flipY && cached.start == start)
+        return cached.row;
+    cached = RowChoice{&texture, rect, flipY, start, chooseRow(texture, rect, top, start, reachIn, reachOut)};
+    return cached.row;
+}
+
+int EdgeRows::chooseRow(Texture& texture, const Rect& rect, bool top, int start, int reachIn, int reachOut) const {
+    // A picture whose CPU copy went once a backend took it is read again for this one look,
+    // and let go again after it.
+    const bool wasReleased = texture.pixelsReleased();
+    const Bitmap* pixels = texture.pixels();
+    int row = start;
+    if (pixels) {
+        const int rows = static_cast<int>(rect.size.height);
+        const bool flipY = picture_->isFlipY();
+        // The search runs in the bitmap's rows; the picture's inside lies below a top row as shown.
+        StripRowSearch search;
+        search.left = static_cast<int>(rect.origin.x);
+        search.width = static_cast<int>(rect.size.width);
+        search.first = static_cast<int>(rect.origin.y);
+        search.count = rows;
+        search.start = search.first + (flipY ? rows - 1 - start : start);
+        search.inward = (top != flipY) ? 1 : -1;
+        search.reachIn = reachIn;
+        search.reachOut = reachOut;
+        search.step = texture.pixelsPerPoint();
+        // A row of one colour across first (nothing crossing it to draw a column), then any row
+        // the inside continues.
+        for (const bool plain : {true, false}) {
+            search.plain = plain;
+            const int found = StripRow::choose(*pixels, search);
+            if (found >= 0) {
+                row = flipY ? rows - 1 - (found - search.first) : found - search.first;
+                break;
+            }
+        }
     }
-    return start;
+    if (wasReleased) texture.releasePixels();
+    return row;
 }
 
 }  // namespace eng

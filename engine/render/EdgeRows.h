@@ -51,7 +51,9 @@ protected:
 private:
     // The row (from the picture's top as shown) the `top` or bottom strip repeats instead of
     // row `start`: the nearest within reach that is plain and that the inside continues.
-    int repeatedRow(const Texture& texture, const Rect& rect, bool top, int start, int reachIn, int reachOut) const;
+    // Looked at once for each picture, place and start, then kept.
+    int repeatedRow(Texture& texture, const Rect& rect, bool top, int start, int reachIn, int reachOut);
+    int chooseRow(Texture& texture, const Rect& rect, bool top, int start, int reachIn, int reachOut) const;
     // The picture's node-to-window transform at this draw.
     AffineTransform pictureToWorld(const AffineTransform& toWorld) const;
 
@@ -60,6 +62,14 @@ private:
     bool child_ = false;
     float topFrom_ = -1.0f;       // < 0: the picture's top edge
     float bottomFrom_ = -1.0f;    // < 0: the picture's bottom edge
+    struct RowChoice {
+        const Texture* texture = nullptr;
+        Rect rect;
+        bool flipY = false;
+        int start = -1;
+        int row = 0;
+    };
+    RowChoice topChoice_, bottomChoice_;
     float topHeight_ = 0.0f;
     float bottomHeight_ = 0.0f;
 };

@@ -25,17 +25,17 @@ bool samePaint(uint32_t a, uint32_t b) {
 }  // namespace
 
 bool StripRow::rowsAlike(const Bitmap& pixels, const StripRowSearch& s, int a, int b) {
-    const uint32_t* rowA = pixels.row(a) + s.left;
-    const uint32_t* rowB = pixels.row(b) + s.left;
-    for (int x = 0; x < s.width; ++x) {
+    const uint32_t* rowA = pixels.row(a * s.step) + s.left * s.step;
+    const uint32_t* rowB = pixels.row(b * s.step) + s.left * s.step;
+    for (int x = 0; x < s.width * s.step; x += s.step) {
         if (!samePaint(rowA[x], rowB[x])) return false;
     }
     return true;
 }
 
 bool StripRow::rowPlain(const Bitmap& pixels, const StripRowSearch& s, int row) {
-    const uint32_t* line = pixels.row(row) + s.left;
-    for (int x = 1; x < s.width; ++x) {
+    const uint32_t* line = pixels.row(row * s.step) + s.left * s.step;
+    for (int x = s.step; x < s.width * s.step; x += s.step) {
         if (!samePaint(line[0], line[x])) return false;
     }
     return true;
@@ -51,8 +51,8 @@ bool StripRow::qualifies(const Bitmap& pixels, const StripRowSearch& s, int row)
 }
 
 int StripRow::choose(const Bitmap& pixels, const StripRowSearch& s) {
-    const bool fits = s.width > 0 && s.count > 0 && s.left >= 0 && s.first >= 0 &&
-                      s.left + s.width <= pixels.width() && s.first + s.count <= pixels.height();
+    const bool fits = s.width > 0 && s.count > 0 && s.left >= 0 && s.first >= 0 && s.step >= 1 &&
+                      (s.left + s.width) * s.step <= pixels.width() && (s.first + s.count) * s.step <= pixels.height();
     if (!fits) return -1;
     // Nearest first, inward before outward at the same distance.
     for (int step = 0; step <= std::max(s.reachIn, s.reachOut); ++step) {

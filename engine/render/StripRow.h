@@ -12,14 +12,17 @@ namespace eng {
 
 class Bitmap;
 
+// Columns and rows are counted in picture points; a bitmap of a double-size file has `step`
+// pixels a point, and each point's row is read at its first pixel row.
 struct StripRowSearch {
-    int left = 0, width = 0;   // the picture's columns in the bitmap
-    int first = 0, count = 0;  // its rows in the bitmap: first .. first + count - 1
+    int left = 0, width = 0;   // the picture's columns
+    int first = 0, count = 0;  // its rows: first .. first + count - 1
     int start = 0;             // the row the strip would repeat
     int inward = 1;            // +1: the picture's inside lies at higher rows (a top strip)
     int reachIn = 0;           // rows the choice may move inward (the strip then covers them)
     int reachOut = 0;          // and outward (rows the strip would have covered then show)
     bool plain = false;        // the row must be one colour across
+    int step = 1;              // bitmap pixels a point
 };
 
 class StripRow {

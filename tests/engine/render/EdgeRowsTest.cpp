@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/EdgeRows.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,23 @@ TEST_F(EdgeRowsDraw, AnOutlineOrACloudAtTheEdgeIsNotCarriedOut) {
     EXPECT_TRUE(near(rendertest::pixelAt(*banded2, 499.0f, 1023.5f), kGreen, 0));
     EXPECT_TRUE(near(rendertest::pixelAt(*banded2, 499.0f, 819.2f - 614.4f * 11.0f / 60.0f), kWhite, 0));
     EXPECT_TRUE(near(rendertest::pixelAt(*banded2, 499.0f, 819.2f - 614.4f * 29.0f / 60.0f), kWhite, 0));
+}
+
+TEST_F(EdgeRowsDraw, APictureWhoseCopyABackendTookIsReadOnceAndLetGoAgain) {
+    // As on a phone: the GL texture holds the picture and its CPU copy is gone.
+    Sprite* sprite = background(0.6f, 0.0f, "outlined.png");
+    auto r = rendertest::makeRenderer(768, 1024);
+    r->drawTree(*root);
+    Texture* texture = sprite->getTexture();
+    texture->releasePixels();
+    ASSERT_TRUE(texture->pixelsReleased());
+    EdgeRows::attachTo(sprite);
+    for (int frame = 0; frame < 2; ++frame) {
+        r->drawTree(*root);
+        EXPECT_TRUE(texture->pixelsReleased()) << "after frame " << frame;
+        EXPECT_TRUE(near(rendertest::pixelAt(*r, 2.0f, 0.5f), kGreen, 0));
+        EXPECT_TRUE(near(rendertest::pixelAt(*r, 345.0f, 1023.5f), kGreen, 0));
+    }
 }
 
 TEST_F(EdgeRowsDraw, AHiddenOrTurnedPictureGetsNoStrips) {
