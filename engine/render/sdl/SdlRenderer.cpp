@@ -134,10 +134,14 @@ SDL_Texture* SdlRenderer::nativeFor(const Texture& texture) {
         return nullptr;
     }
     SDL_Texture* sdl = SDL_CreateTextureFromSurface(renderer_, surface.get());
+    surface.reset();
     if (!sdl) {
         log("Renderer: cannot upload picture \"%s\": %s", texture.name().c_str(), SDL_GetError());
         return nullptr;
     }
+    // The SDL texture is a whole copy of the picture (in memory, for the software renderer):
+    // a picture read from a file need not keep its own as well; it is read again if asked for.
+    picture.releasePixels();
     native = new Native{sdl, this, &picture, {}};
     natives_.push_back(native);
     picture.setNative(native, &SdlRenderer::destroyNative);
