@@ -100,8 +100,11 @@ size_t Gles2TextureStore::bytesHeld() const {
     size_t bytes = 0;
     for (const Native* native : natives_) {
         if (native->id) {
+            // The texture holds the picture's pixels: a double-size picture has four a point.
             const Size& size = native->picture->size();
-            bytes += static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4;
+            const auto pixelsPerPoint = static_cast<size_t>(native->picture->pixelsPerPoint());
+            bytes += static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * pixelsPerPoint *
+                     pixelsPerPoint * 4;
         }
     }
     return bytes;

@@ -106,9 +106,10 @@ TEST(Gles2PictureReload, ALostContextRedrawsEachPictureFromWhereItCameFrom) {
         const char* what;
         eng::Texture* picture;
         bool keepsItsCopy;
-    } cases[] = {{"read from a file", fromFile, false},
-                 {"read from its double-size file", doubleSize, false},
-                 {"made in memory", inMemory, true}};
+        size_t textureBytes;  // 4 a pixel
+    } cases[] = {{"read from a file", fromFile, false, 32 * 32 * 4},
+                 {"read from its double-size file", doubleSize, false, 64 * 64 * 4},
+                 {"made in memory", inMemory, true, 32 * 32 * 4}};
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,6 +126,7 @@ TEST(Gles2PictureReload, ALostContextRedrawsEachPictureFromWhereItCameFrom) {
         const glestest::Frame before = draw();
         EXPECT_EQ(c.picture->decodedBytes() > 0, c.keepsItsCopy);
         EXPECT_EQ(c.picture->pixelsReleased(), !c.keepsItsCopy);
+        EXPECT_EQ(surface.renderer->textureBytesHeld(), c.textureBytes);
 
         surface.context.reset();
         surface.context = eng::EglOffscreen::create(kSide, kSide);
