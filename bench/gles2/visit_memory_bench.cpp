@@ -155,10 +155,14 @@ void playScreen(eng::Harness& harness, const std::string& name, Peaks& peaks, co
     }
     harness.advance(2.0);  // the popup and its way out
     if (settings.perScreen) {
+        // What the allocator has handed out and not had back: small blocks in its heap, large
+        // ones mapped on their own.
+        const struct mallinfo2 heap = mallinfo2();
         dprintf(reportFd, "  after %-24s %7.1f MB resident (%5.1f MB anonymous), %3zu pictures cached, %5.1f MB textures\n"
-                "        largest: %s\n",
+                "        allocated %.1f MB in the heap and %.1f MB in large blocks; largest: %s\n",
                 name.c_str(), residentMegabytes(), anonymousMegabytes(), eng::TextureCache::instance().names().size(),
-                static_cast<double>(renderer.textureBytesHeld()) / kMegabyte, largestPictures(4).c_str());
+                static_cast<double>(renderer.textureBytesHeld()) / kMegabyte, static_cast<double>(heap.uordblks) / kMegabyte,
+                static_cast<double>(heap.hblkhd) / kMegabyte, largestPictures(4).c_str());
     }
 }
 
