@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace eng {
 
@@ -41,6 +42,40 @@ bool ShadedTriangleFill::canFill(const SDL_Surface* surface) {
     return surface && surface->format && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && surface->pixels;
 }
 
+namespace {
+
+// Four pixels side by side: each lane one pixel's channel, in 16.16 fixed point or as 0 .. 255.
+typedef int32_t Lanes __attribute__((vector_size(16)));
+typedef uint32_t Words __attribute__((vector_size(16)));
+
+Lanes div255(Lanes x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// channelOf() on four pixels at once.
+Lanes channelsOf(Lanes fixed) {
+    Lanes v = fixed + 0x8000;
+    v &= ~(v < 0);                                     // below 0: 0
+    const Lanes top = Lanes{255 << 16, 255 << 16, 255 << 16, 255 << 16};
+    const Lanes over = v > top;
+    v = (v & ~over) | (top & over);                    // above 255: 255
+    return v >> 16;
+}
+
+Lanes over(Lanes src, Lanes dst, Lanes alpha) { return div255(src * alpha + dst * (255 - alpha)); }
+
+// The same sixteen bytes seen as the other lane type.
+template <class To, class From>
+To sameBits(From from) {
+    static_assert(sizeof(To) == sizeof(From), "lanes of one size");
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
+}  // namespace
+
 void ShadedTriangleFill::blendSpan(int y, int x0, int x1, const float colourAtX0[4], const float colourStep[4]) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch);
     int32_t c[4], step[4];
@@ -48,7 +83,34 @@ void ShadedTriangleFill::blendSpan(int y, int x0, int x1, const float colourAtX0
         c[k] = static_cast<int32_t>(std::lround(colourAtX0[k] * 65536.0f));
         step[k] = static_cast<int32_t>(std::lround(colourStep[k] * 65536.0f));
     }
-    for (int x = x0; x < x1; ++x) {
+    // Four pixels a step, with the same integer sums as the one-pixel loop below (so the same
+    // picture): a ray of the completion popup covers a third of the screen.
+    int x = x0;
+    if (x1 - x0 >= 4) {
+        Lanes lane[4], stride[4];
+        for (int k = 0; k < 4; ++k) {
+            lane[k] = Lanes{c[k], c[k] + step[k], c[k] + 2 * step[k], c[k] + 3 * step[k]};
+            stride[k] = Lanes{4 * step[k], 4 * step[k], 4 * step[k], 4 * step[k]};
+        }
+        for (; x + 4 <= x1; x += 4) {
+            Words d;
+            std::memcpy(&d, row + x, sizeof d);
+            const Lanes alpha = channelsOf(lane[3]);
+            const Lanes dstA = sameBits<Lanes>(d >> 24), dstR = sameBits<Lanes>((d >> 16) & 0xFF),
+                        dstG = sameBits<Lanes>((d >> 8) & 0xFF), dstB = sameBits<Lanes>(d & 0xFF);
+            const Words outA = sameBits<Words>(alpha + div255(dstA * (255 - alpha)));
+            const Words r = sameBits<Words>(over(channelsOf(lane[0]), dstR, alpha));
+            const Words g = sameBits<Words>(over(channelsOf(lane[1]), dstG, alpha));
+            const Words b = sameBits<Words>(over(channelsOf(lane[2]), dstB, alpha));
+            const Words blended = (outA << 24) | (r << 16) | (g << 8) | b;
+            const Words shown = sameBits<Words>(alpha > 0);
+            const Words out = (blended & shown) | (d & ~shown);
+            std::memcpy(row + x, &out, sizeof out);
+            for (int k = 0; k < 4; ++k) lane[k] += stride[k];
+        }
+        for (int k = 0; k < 4; ++k) c[k] = lane[k][0];
+    }
+    for (; x < x1; ++x) {
         const uint32_t alpha = channelOf(c[3]);
         if (alpha > 0) {
             const uint32_t d = row[x];
