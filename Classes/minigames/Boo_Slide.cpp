@@ -143,7 +143,11 @@ void Boo_Slide::collectStar() {
     eng::OutlinedLabel* plus = ui::pointsLabel("+1", "Verdana", 100, {255, 0, 0});
     plus->setPosition(star_->getPosition());
     addChild(plus, 30);
-    plus->runAction(eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(0, 150)), eng::FadeOut::create(1.0f)));
+    // Gone once faded: each kept its text picture (and on a phone its texture) for the rest
+    // of the game.
+    plus->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(0, 150)), eng::FadeOut::create(1.0f)),
+        eng::CallFuncN::create([](eng::Node* label) { label->removeFromParent(); })));
     star_->setVisible(false);
     starArmed_ = false;
     unschedule(&Boo_Slide::afterStar);

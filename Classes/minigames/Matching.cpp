@@ -227,7 +227,11 @@ void Matching::clearGroup(const std::vector<MatchCell>& group, const eng::Vec2& 
     eng::OutlinedLabel* points = ui::pointsLabel("+" + std::to_string(count), "Verdana", 100, colour);
     points->setPosition(at);
     addChild(points, 30);
-    points->runAction(eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(0, 150)), eng::FadeOut::create(1.0f)));
+    // Gone once faded: each kept its text picture (and on a phone its texture) for the rest
+    // of the game.
+    points->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(0, 150)), eng::FadeOut::create(1.0f)),
+        eng::CallFuncN::create([](eng::Node* label) { label->removeFromParent(); })));
 
     for (const MatchCell& cell : group) {
         const size_t i = static_cast<size_t>(MatchingSearch::indexOf(cell));

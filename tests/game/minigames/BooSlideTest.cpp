@@ -158,6 +158,12 @@ TEST(BooSlide, DrivingOverTheStarScoresOneAndANewStarFollows) {
     EXPECT_NE(game->star()->getPosition(), booslide::pointOf({6, 2}));
     run.wait(0.3);
     EXPECT_EQ(game->score(), 1) << "one point per star";
+    run.wait(0.6);
+    for (eng::Node* child : game->getChildren()) {
+        if (auto* label = dynamic_cast<eng::OutlinedLabel*>(child)) {
+            EXPECT_NE(label->fillLabel()->getString(), "+1") << "gone once faded, its picture with it";
+        }
+    }
 }
 
 TEST(BooSlide, TheHudAndItsTargetSitTenPointsHigher) {

@@ -149,10 +149,12 @@ TEST(Matching, TheScoreLabelFloatsUpInTheTappedColour) {
     ASSERT_NE(points, nullptr);
     EXPECT_TRUE(same(points->fillLabel()->getColor(), kViolet));
     EXPECT_EQ(points->getChildrenCount(), 10u) << "a shadow, eight outline copies and the fill";
-    run.wait(1.1);
-    EXPECT_NEAR(points->getPositionY(), tap.y + 150, 1.0f);
-    EXPECT_EQ(points->getOpacity(), 0);
-    EXPECT_EQ(points->fillLabel()->getOpacity(), 0) << "the whole text fades";
+    run.wait(0.9);
+    EXPECT_NEAR(points->getPositionY(), tap.y + 135, 2.0f);
+    EXPECT_LT(points->getOpacity(), 30);
+    EXPECT_LT(points->fillLabel()->getOpacity(), 30) << "the whole text fades";
+    run.wait(0.2);
+    EXPECT_EQ(run.game->getChildrenCount(), before) << "gone once faded, its picture with it";
 }
 
 TEST(Matching, ATouchThatEndsWithoutBeginningOrASecondFingerIsSafe) {
