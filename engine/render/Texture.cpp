@@ -112,6 +112,17 @@ void Texture::releasePixels() {
     released_ = true;
 }
 
+bool Texture::fallBackToDesignSize() {
+    if (pixelsPerPoint_ == 1 || !fromFile_ || pending_) {
+        return false;
+    }
+    pixelsPerPoint_ = 1;
+    file_ = name_;
+    pixels_ = Bitmap();
+    released_ = true;
+    return true;
+}
+
 size_t Texture::decodedBytes() const {
     return pixels_.byteSize();
 }

@@ -54,6 +54,10 @@ public:
     // context needs. Pictures made in memory keep theirs (there is no file to read them from),
     // as does a picture still being decoded.
     void releasePixels();
+    // A double-size picture too large for the backend's textures turns into its design-size
+    // file: the same picture at one pixel a point (sizes in points unchanged), read at its next
+    // pixels(). False (nothing changed) for any other picture.
+    bool fallBackToDesignSize();
     // Whether pixels() would read the file again (the CPU copy was let go).
     bool pixelsReleased() const { return released_; }
     // Backend data (an SDL_Texture for the SDL renderers).

@@ -90,6 +90,8 @@ public:
     unsigned textureUploads() const { return textures_.uploads(); }
     size_t texturesHeld() const { return textures_.size(); }
     size_t textureBytesHeld() const { return textures_.bytesHeld(); }
+    // Textures no larger than `pixels` a side (0: the context's own limit).
+    void limitTextureSize(int pixels) { textures_.limitSize(pixels); }
 
 private:
     struct GlVertex {

@@ -65,20 +65,38 @@ GLuint Gles2TextureStore::textureFor(const Texture& texture) {
     return upload(const_cast<Texture&>(texture));  // the GL copy is a cache of the picture
 }
 
+const Bitmap* Gles2TextureStore::pixelsThatFit(Texture& picture) {
+    if (maxSize_ == 0) {
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize_);
+    }
+    const int limit = sizeLimit_ > 0 ? std::min<int>(sizeLimit_, maxSize_) : maxSize_;
+    const Bitmap* pixels = picture.pixels();
+    const auto fits = [limit](const Bitmap& b) { return b.width() <= limit && b.height() <= limit; };
+    if (pixels && !fits(*pixels)) {
+        const int width = pixels->width(), height = pixels->height();
+        if (picture.fallBackToDesignSize()) {
+            // A tablet whose GPU takes smaller textures than its screen's sharp pictures want
+            // draws the design-size picture rather than nothing.
+            log("GLES2: picture \"%s\" at two pixels a point (%dx%d) is larger than the %d pixels a texture "
+                "may have: drawn from its design-size file",
+                picture.name().c_str(), width, height, limit);
+            pixels = picture.pixels();
+        }
+    }
+    if (pixels && !fits(*pixels)) {
+        log("GLES2: picture \"%s\" (%dx%d) is larger than the %d pixels a texture may have",
+            picture.name().c_str(), pixels->width(), pixels->height(), limit);
+        return nullptr;
+    }
+    return pixels;
+}
+
 GLuint Gles2TextureStore::upload(Texture& picture) {
     if (picture.native()) {
         picture.dropNative();  // made by another renderer, or forgotten with its context
     }
-    const Bitmap* pixels = picture.pixels();
+    const Bitmap* pixels = pixelsThatFit(picture);
     if (!pixels) {
-        return 0;
-    }
-    if (maxSize_ == 0) {
-        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize_);
-    }
-    if (pixels->width() > maxSize_ || pixels->height() > maxSize_) {
-        log("GLES2: picture \"%s\" (%dx%d) is larger than the %d pixels a texture may have",
-            picture.name().c_str(), pixels->width(), pixels->height(), maxSize_);
         return 0;
     }
     // The bitmap's bytes B, G, R, A go up as they are; the shader swaps red and blue back.

@@ -4,6 +4,8 @@
 // it can take every copy back when the renderer goes first, and forget or rebuild them all
 // when the drawing context is lost and re-created.
 
+#include "engine/render/Bitmap.h"
+
 #include <GLES2/gl2.h>
 
 #include <cstddef>
@@ -43,6 +45,10 @@ public:
     void setSmooth(bool smooth);
     bool smooth() const { return smooth_; }
 
+    // Textures no larger than `pixels` a side even where the context allows more (to see what
+    // a GPU with smaller textures does); 0 takes the context's limit.
+    void limitSize(int pixels) { sizeLimit_ = pixels; }
+
     unsigned uploads() const { return uploads_; }
     size_t size() const { return natives_.size(); }
     // Bytes of picture data the textures held take (4 a pixel; what the GPU, or a software
@@ -53,10 +59,14 @@ private:
     struct Native;
     static void destroyNative(void* native);
     GLuint upload(Texture& picture);
+    // The picture's pixels if a texture can hold them (a double-size picture too large for one
+    // is read from its design-size file instead), else null with a log line.
+    const Bitmap* pixelsThatFit(Texture& picture);
 
     std::vector<Native*> natives_;
     GLuint white_ = 0;
     GLint maxSize_ = 0;
+    int sizeLimit_ = 0;
     unsigned uploads_ = 0;
     bool smooth_ = true;
 };

@@ -147,4 +147,40 @@ TEST(Gles2PictureReload, ALostContextRedrawsEachPictureFromWhereItCameFrom) {
     eng::AutoreleasePool::instance().drain();
 }
 
+// A GPU whose textures are smaller than a large tablet's sharp picture (some take 2048 pixels a
+// side, and the hair is 2120 high at two pixels a point) draws the design-size picture instead
+// of nothing.
+TEST(Gles2PictureReload, ADoubleSizePictureTooLargeForATextureDrawsFromItsDesignSizeFile) {
+    PictureFiles files;
+    ASSERT_TRUE(files.written());
+    eng::Texture* designSize = readOn("stripes.png", Size(768, 1024));  // sharp.png's pixels
+    eng::Texture* doubleSize = readOn("sharp.png", Size(1536, 2048));
+    ASSERT_NE(designSize, nullptr);
+    ASSERT_NE(doubleSize, nullptr);
+    ASSERT_EQ(doubleSize->pixelsPerPoint(), 2);
+    auto drawn = [](eng::Texture& picture, int textureLimit) {
+        glestest::GlSurface surface = glestest::GlSurface::make(kSide, kSide);
+        surface.renderer->setDesignSize(Size(kSide, kSide));
+        surface.renderer->limitTextureSize(textureLimit);
+        surface.renderer->beginFrame(Color4B{10, 20, 30, 255});
+        surface.renderer->drawQuad(picture, Rect(0, 0, 32, 32), Size(48, 48), AffineTransform::translation(8, 8), {},
+                                   BlendMode::Alpha, false, false);
+        surface.renderer->endFrame();
+        glestest::Frame frame = surface.read();
+        surface.renderer.reset();
+        return frame;
+    };
+    const glestest::Frame fromDesignSize = drawn(*designSize, 0);
+    const glestest::Frame fellBack = drawn(*doubleSize, 48);  // 64 x 64 does not fit
+    EXPECT_EQ(doubleSize->pixelsPerPoint(), 1);
+    EXPECT_EQ(doubleSize->file(), "sharp.png");
+    EXPECT_EQ(doubleSize->size().width, 32);
+    const glestest::FrameDifference d = glestest::compare(fromDesignSize, fellBack);
+    EXPECT_EQ(d.worstMean(), 0.0) << "worst cell " << d.worstCell;
+    EXPECT_GT(glestest::inkShare(fellBack, Color4B{10, 20, 30, 255}), 0.4);
+    designSize->release();
+    doubleSize->release();
+    eng::AutoreleasePool::instance().drain();
+}
+
 }  // namespace
