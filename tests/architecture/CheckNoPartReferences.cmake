@@ -1,5 +1,6 @@
-# The sources speak for themselves: no comment points at a numbered part of some document
-# ("Part 2.1", "(Part of ...)") instead of saying why. Run with -DROOT=<repository>.
+# The sources speak for themselves: a comment says why, rather than sending the reader to a
+# numbered section elsewhere (the word for a section with a dotted number after it, or that
+# word in brackets followed by "of"). Run with -DROOT=<repository>.
 set(folders Classes engine desktop jni bench fuzz tests)
 set(bad "")
 foreach(folder ${folders})
