@@ -2,8 +2,7 @@
 // process lives, and the kept writes reach the file at the first flush that has room.
 #include "engine/services/SettingsFile.h"
 
-#include "engine/platform/Platform.h"
-#include "TempFolder.h"
+#include "SettingsFileFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,31 +13,9 @@
 namespace eng {
 namespace {
 
-class SettingsFileFullDiskTest : public ::testing::Test {
+class SettingsFileFullDiskTest : public test::SettingsFileFixture {
 protected:
-    void SetUp() override {
-        setLogSink([this](const std::string& line) { logLines.push_back(line); });
-        path = folder.file("settings.db");
-    }
-    void TearDown() override { setLogSink(nullptr); }
-    size_t linesWith(const std::string& part) const {
-        size_t n = 0;
-        for (const std::string& line : logLines) n += line.find(part) != std::string::npos;
-        return n;
-    }
     static std::string key(int i) { return "AKeyLongEnoughToFillPagesQuickly_" + std::to_string(i); }
-    std::map<std::string, int32_t> reread() {
-        SettingsFile file;
-        std::vector<SettingsFile::Row> rows;
-        EXPECT_TRUE(file.open(path, rows));
-        std::map<std::string, int32_t> values;
-        for (const SettingsFile::Row& row : rows) values[row.key] = row.value;
-        return values;
-    }
-
-    test::TempFolder folder;
-    std::string path;
-    std::vector<std::string> logLines;
 };
 
 TEST_F(SettingsFileFullDiskTest, WritesKeptThroughAFullDiskReachTheFileWhenThereIsRoom) {

@@ -6,7 +6,7 @@
 #include "engine/services/SettingsStore.h"
 
 #include "engine/platform/Platform.h"
-#include "TempFolder.h"
+#include "SettingsFileFixture.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -23,18 +23,8 @@
 namespace eng {
 namespace {
 
-class SettingsFileReadOnlyTest : public ::testing::Test {
+class SettingsFileReadOnlyTest : public test::SettingsFileFixture {
 protected:
-    void SetUp() override {
-        setLogSink([this](const std::string& line) { logLines.push_back(line); });
-        path = folder.file("settings.db");
-    }
-    void TearDown() override { setLogSink(nullptr); }
-    size_t linesWith(const std::string& part) const {
-        size_t n = 0;
-        for (const std::string& line : logLines) n += line.find(part) != std::string::npos;
-        return n;
-    }
     void writeCommitted(const std::map<std::string, int32_t>& values) {
         SettingsFile file;
         std::vector<SettingsFile::Row> rows;
@@ -42,18 +32,6 @@ protected:
         for (const auto& [key, value] : values) ASSERT_TRUE(file.write(key, false, value));
         ASSERT_TRUE(file.commit());
     }
-    std::map<std::string, int32_t> reread() {
-        SettingsFile file;
-        std::vector<SettingsFile::Row> rows;
-        EXPECT_TRUE(file.open(path, rows));
-        std::map<std::string, int32_t> values;
-        for (const SettingsFile::Row& row : rows) values[row.key] = row.value;
-        return values;
-    }
-
-    test::TempFolder folder;
-    std::string path;
-    std::vector<std::string> logLines;
 };
 
 constexpr const char* kNotSaved = "kept in memory only and not saved";
