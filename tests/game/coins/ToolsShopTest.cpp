@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -183,7 +184,8 @@ TEST_F(ToolsShopTest, TheHubsBackKeyOnTheShopForgetsTheToolsShopMode) {
     EXPECT_EQ(isComeFromToolsShopScreen, 0);
 }
 
-TEST(InappChoicePlayText, EveryLanguagesTextFitsTheButton) {
+// The not-enough-coins popup built in each of the game's languages, on a tablet.
+void forEachLanguagesPopup(const std::function<void(int language, InappChoice& popup)>& check) {
     for (int language = 0; language <= 11; ++language) {
         BootOptions boot;
         boot.surface = {768, 1024};
@@ -192,13 +194,19 @@ TEST(InappChoicePlayText, EveryLanguagesTextFitsTheButton) {
         InappChoice* popup = InappChoice::create();
         ASSERT_NE(popup, nullptr);
         popup->retain();
-        const eng::Size button = popup->playButton()->getContentSize();
-        const eng::Label* label = popup->playLabel();
+        check(language, *popup);
+        popup->release();
+    }
+}
+
+TEST(InappChoicePlayText, EveryLanguagesTextFitsTheButton) {
+    forEachLanguagesPopup([](int language, InappChoice& popup) {
+        const eng::Size button = popup.playButton()->getContentSize();
+        const eng::Label* label = popup.playLabel();
         EXPECT_EQ(label->getString(), InappChoice::playTextFor(language).text);
         EXPECT_LT(label->getContentSize().width, button.width) << language;
         EXPECT_GT(label->getContentSize().width, 0.0f) << language;
-        popup->release();
-    }
+    });
 }
 
 // WCAG's relative luminance of an sRGB colour, and the contrast of two luminances.
@@ -229,16 +237,9 @@ TEST(InappChoicePlayText, IsCentredOnTheButtonAndReadsAtFourAndAHalfToOne) {
         return decodePicture("Minigame_play-mini-game-panel.png");
     }();
     ASSERT_FALSE(face.empty());
-    for (int language = 0; language <= 11; ++language) {
-        BootOptions boot;
-        boot.surface = {768, 1024};
-        BootedGame game(boot);
-        LanguageID = language;
-        InappChoice* popup = InappChoice::create();
-        ASSERT_NE(popup, nullptr);
-        popup->retain();
-        const eng::Size button = popup->playButton()->getContentSize();
-        const eng::Label* label = popup->playLabel();
+    forEachLanguagesPopup([&face](int language, InappChoice& popup) {
+        const eng::Size button = popup.playButton()->getContentSize();
+        const eng::Label* label = popup.playLabel();
         const eng::Rect box = label->boundingBox();
         EXPECT_NEAR(box.midX(), button.width / 2, 0.5f) << language;
         EXPECT_NEAR(box.midY(), button.height / 2, 4.0f) << language;
@@ -256,8 +257,7 @@ TEST(InappChoicePlayText, IsCentredOnTheButtonAndReadsAtFourAndAHalfToOne) {
         }
         ASSERT_GT(pixels, 100) << language;
         EXPECT_GE(readable, pixels * 95 / 100) << language << ": " << readable << " of " << pixels;
-        popup->release();
-    }
+    });
 }
 
 // The matching game played through taps as a child who sees the colours would: the hint card
