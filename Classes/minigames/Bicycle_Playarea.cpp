@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kFirstHurdleTag = 10000;
-constexpr int kFirstWatchTag = 20000;
-constexpr int kFirstArrowTag = 30000;
 constexpr int kObjectZ = 3;
 constexpr int kTakenZ = 15;
 constexpr float kLaneStep = 140.0f;
@@ -71,7 +68,7 @@ bool Bicycle_Playarea::init() {
     addRoad();
     addRider();
     addButtons();
-    addObject(hurdles_, kFirstHurdleTag, "L10_Hurdle_1.png", {2024, laneY(1)});
+    addObject(hurdles_, "L10_Hurdle_1.png", {2024, laneY(1)});
     const std::string text = "+3 \n " + OrbMultiLanguageString("seconds");
     const float scales[3] = {1.0f, 1.05f, 0.9f};
     const int zs[3] = {26, 25, 27};
@@ -135,36 +132,31 @@ void Bicycle_Playarea::addButtons() {
     }
 }
 
-eng::Sprite* Bicycle_Playarea::addObject(std::vector<eng::Sprite*>& family, int firstTag, const char* picture,
-                                         const eng::Vec2& at) {
-    int& added = &family == &hurdles_ ? hurdlesAdded_ : &family == &watches_ ? watchesAdded_ : arrowsAdded_;
+eng::Sprite* Bicycle_Playarea::addObject(RoadObjects& family, const char* picture, const eng::Vec2& at) {
     eng::Sprite* sprite = eng::Sprite::create(picture);
     sprite->setPosition(at);
-    addChild(sprite, kObjectZ, firstTag + added++);
-    family.push_back(sprite);
+    addChild(sprite, kObjectZ, family.firstTag + family.added++);
+    family.sprites.push_back(sprite);
     return sprite;
 }
 
 void Bicycle_Playarea::dropObjectsGone() {
-    for (std::vector<eng::Sprite*>* family : {&hurdles_, &watches_, &arrows_}) {
-        // The newest hurdle stays whatever happens: the next pattern is laid after it.
-        const size_t keep = family == &hurdles_ ? 1 : 0;
-        auto gone = [](const eng::Sprite* sprite) { return sprite->getPositionX() < kGoneX; };
-        const auto end = family->end() - static_cast<long>(std::min(keep, family->size()));
-        const auto from = std::stable_partition(family->begin(), end, [&](eng::Sprite* s) { return !gone(s); });
-        for (auto it = from; it != end; ++it) {
-            (*it)->removeFromParent();
-            if (family == &hurdles_) ++hurdlesDropped_;
-        }
-        family->erase(from, end);
+    for (RoadObjects* family : {&hurdles_, &watches_, &arrows_}) {
+        std::vector<eng::Sprite*>& sprites = family->sprites;
+        const auto end = sprites.end() - static_cast<long>(std::min(family->keepNewest, sprites.size()));
+        const auto from =
+            std::stable_partition(sprites.begin(), end, [](const eng::Sprite* s) { return s->getPositionX() >= kGoneX; });
+        for (auto it = from; it != end; ++it) (*it)->removeFromParent();
+        family->dropped += static_cast<int>(end - from);
+        sprites.erase(from, end);
     }
 }
 
 eng::Sprite* Bicycle_Playarea::addObjectForTest(int family, float x, int lane) {
     switch (family) {
-        case 1: return addObject(watches_, kFirstWatchTag, "L10_Watch.png", {x, laneY(lane)});
-        case 2: return addObject(arrows_, kFirstArrowTag, "L10_aRROW.png", {x, laneY(lane)});
-        default: return addObject(hurdles_, kFirstHurdleTag, "L10_Hurdle_1.png", {x, laneY(lane)});
+        case 1: return addObject(watches_, "L10_Watch.png", {x, laneY(lane)});
+        case 2: return addObject(arrows_, "L10_aRROW.png", {x, laneY(lane)});
+        default: return addObject(hurdles_, "L10_Hurdle_1.png", {x, laneY(lane)});
     }
 }
 
@@ -198,8 +190,8 @@ void Bicycle_Playarea::scroll(float step) {
     // Relative moves: they stack, and a tile put back in line is not pulled back.
     const eng::Vec2 by(-step, 0);
     for (eng::Sprite* tile : tiles_) tile->runAction(eng::MoveBy::create(0.2f, by));
-    for (const std::vector<eng::Sprite*>* family : {&hurdles_, &watches_, &arrows_}) {
-        for (eng::Sprite* sprite : *family) sprite->runAction(eng::MoveBy::create(0.2f, by));
+    for (const RoadObjects* family : {&hurdles_, &watches_, &arrows_}) {
+        for (eng::Sprite* sprite : family->sprites) sprite->runAction(eng::MoveBy::create(0.2f, by));
     }
     for (size_t i = 0; i < tiles_.size(); ++i) {
         if (tiles_[i]->getPositionX() > -1024) continue;
@@ -229,18 +221,18 @@ void Bicycle_Playarea::startBoost() {
 void Bicycle_Playarea::fun_Reset_Speed(float) { startNormalScroll(); }
 
 void Bicycle_Playarea::fun_Generate_Pattern(float) {
-    const float lastX = hurdles_.back()->getPositionX();
+    const float lastX = hurdles_.sprites.back()->getPositionX();
     const std::string hurdle = "L10_Hurdle_" + std::to_string((arc4random() & 3u) + 1) + ".png";
-    addObject(hurdles_, kFirstHurdleTag, hurdle.c_str(), {lastX + kPatternGap, laneY(static_cast<int>(arc4random() % 3) + 1)});
-    const float newX = hurdles_.back()->getPositionX();
+    addObject(hurdles_, hurdle.c_str(), {lastX + kPatternGap, laneY(static_cast<int>(arc4random() % 3) + 1)});
+    const float newX = hurdles_.sprites.back()->getPositionX();
     if (arc4random() % 6 == 2) {
         const float x = newX + 200 + 600 * unitRandom();
-        addObject(watches_, kFirstWatchTag, "L10_Watch.png", {x, laneY(static_cast<int>(arc4random() % 3) + 1)});
+        addObject(watches_, "L10_Watch.png", {x, laneY(static_cast<int>(arc4random() % 3) + 1)});
     }
     const unsigned m = arc4random() & 7u;
     if (m == 2 || m == 5) {
         const float x = newX + 200 + 600 * unitRandom();
-        addObject(arrows_, kFirstArrowTag, "L10_aRROW.png", {x, laneY(static_cast<int>(arc4random() % 3) + 1)});
+        addObject(arrows_, "L10_aRROW.png", {x, laneY(static_cast<int>(arc4random() % 3) + 1)});
     }
 }
 
@@ -255,9 +247,9 @@ eng::Sprite* Bicycle_Playarea::firstHit(const std::vector<eng::Sprite*>& family)
 }
 
 void Bicycle_Playarea::fun_Check_InterSect(float) {
-    if (eng::Sprite* hurdle = firstHit(hurdles_)) knockOver(hurdle);
-    if (eng::Sprite* watch = firstHit(watches_)) collectWatch(watch);
-    if (eng::Sprite* arrow = firstHit(arrows_)) collectArrow(arrow);
+    if (eng::Sprite* hurdle = firstHit(hurdles_.sprites)) knockOver(hurdle);
+    if (eng::Sprite* watch = firstHit(watches_.sprites)) collectWatch(watch);
+    if (eng::Sprite* arrow = firstHit(arrows_.sprites)) collectArrow(arrow);
 }
 
 void Bicycle_Playarea::knockOver(eng::Sprite* hurdle) {
@@ -300,8 +292,8 @@ void Bicycle_Playarea::collectArrow(eng::Sprite* arrow) {
 
 void Bicycle_Playarea::fun_ProgressFill(float) {
     dropObjectsGone();
-    int score = hurdlesDropped_;
-    for (const eng::Sprite* hurdle : hurdles_) score += hurdle->getPositionX() < 0 ? 1 : 0;
+    int score = hurdles_.dropped;
+    for (const eng::Sprite* hurdle : hurdles_.sprites) score += hurdle->getPositionX() < 0 ? 1 : 0;
     Current_Level_Score = score;
     showScore();
 }

@@ -47,9 +47,9 @@ public:
     const std::array<eng::Sprite*, 2>& tyres() const { return tyres_; }
     const std::array<eng::Sprite*, 4>& tiles() const { return tiles_; }
     // The objects still on the road: those past its left edge for good are taken off.
-    const std::vector<eng::Sprite*>& hurdles() const { return hurdles_; }
-    const std::vector<eng::Sprite*>& watches() const { return watches_; }
-    const std::vector<eng::Sprite*>& arrows() const { return arrows_; }
+    const std::vector<eng::Sprite*>& hurdles() const { return hurdles_.sprites; }
+    const std::vector<eng::Sprite*>& watches() const { return watches_.sprites; }
+    const std::vector<eng::Sprite*>& arrows() const { return arrows_.sprites; }
     eng::MenuItemImage* upButton() const { return upButton_; }
     eng::MenuItemImage* downButton() const { return downButton_; }
     // Lane k's object height (1 bottom .. 3 top), and which lane an object at y is in (0: none).
@@ -79,7 +79,15 @@ private:
     void addRoad();
     void addRider();
     void addButtons();
-    eng::Sprite* addObject(std::vector<eng::Sprite*>& family, int firstTag, const char* picture, const eng::Vec2& at);
+    // One kind of object on the road: the sprites still there, and the tags they take.
+    struct RoadObjects {
+        std::vector<eng::Sprite*> sprites;
+        int firstTag = 0;
+        size_t keepNewest = 0;  // never taken off, however far left (the next pattern follows it)
+        int added = 0;          // ever added: the next one's tag counts on from there
+        int dropped = 0;        // taken off past the left edge
+    };
+    eng::Sprite* addObject(RoadObjects& family, const char* picture, const eng::Vec2& at);
     // Takes off the road what has scrolled past its left edge for good (hurdles score as they
     // go) and the watches and arrows already taken.
     void dropObjectsGone();
@@ -100,14 +108,9 @@ private:
     std::array<eng::Sprite*, 2> tyres_{};
     eng::MenuItemImage* upButton_ = nullptr;
     eng::MenuItemImage* downButton_ = nullptr;
-    std::vector<eng::Sprite*> hurdles_;
-    std::vector<eng::Sprite*> watches_;
-    std::vector<eng::Sprite*> arrows_;
-    // How many of each family were ever added: the next one's tag counts on from there.
-    int hurdlesAdded_ = 0;
-    int watchesAdded_ = 0;
-    int arrowsAdded_ = 0;
-    int hurdlesDropped_ = 0;  // passed the left edge and taken off the road
+    RoadObjects hurdles_{{}, 10000, 1};
+    RoadObjects watches_{{}, 20000, 0};
+    RoadObjects arrows_{{}, 30000, 0};
     std::array<eng::OutlinedLabel*, 3> plusThree_{};
     size_t nextPlusThree_ = 0;
 };
